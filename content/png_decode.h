@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of one PNG file into the opaque bitmap the tiles are drawn from.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the test suites: temporary content directories and a
 // recorder that answers the game's message boxes.
