@@ -38,9 +38,7 @@ bool isShelf(const QObject* control)
 // frame of the current level.
 int shelfIndexOf(const T_Form& form, const QWidget* panel)
 {
-    const int tag = tagOf(panel);
-    const int base = tag >= 200 ? 200 : 100;
-    return base == form.playState().T_Level ? tag - base : -1;
+    return form.shelfOfPanel(panel);
 }
 
 // The items of shelf i in slot order, as the game dealt them.

@@ -102,7 +102,7 @@ Announcer::Announcer(T_Form* form) : QObject(form), form(form), help(form->contr
     // A deal's description is told once the deal has put the focus on its
     // first shelf (the keyboard's part of a level press comes first), so the
     // focus does not cut it short.
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < LevelCount; ++level)
         connect(form->control<QAbstractButton>(QStringLiteral("sb_Level_%1").arg(level)), &QAbstractButton::clicked,
                 this, [this] {
                     if (std::exchange(descriptionDealt, false))

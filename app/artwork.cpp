@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/artwork.h"
 
+#include "game/levels.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -113,7 +115,7 @@ QImage makeStrip(const QString& name)
     for (int i = 0; i < 3; ++i)
         if (name == QStringLiteral("mode_%1").arg(i))
             return menuStrip(QStringLiteral("mode_%1_up.svg").arg(i), QStringLiteral("mode_%1_down.svg").arg(i), {54, 54});
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < LevelCount; ++i)
         if (name == QStringLiteral("level_%1").arg(i))
             return menuStrip("level_up.svg", "level_down.svg", {49, 59}, {{"@DIGIT@", QByteArray::number(i + 1)}});
     if (name == QLatin1String("help")) {
@@ -229,7 +231,7 @@ QImage makeRules(const QString& pluralWord, const QList<Fill>& colours = {})
     QPainter painter(&rules);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(8, 4), picture("logo", pluralWord));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < LevelCount; ++i)
         drawKeyed(painter, QRectF(398 + 34 * i, 146, 30, 36), frameOf(QStringLiteral("level_%1").arg(i), 0));
     struct LegendRow {
         QString button;

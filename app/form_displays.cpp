@@ -42,7 +42,7 @@ void T_Form::HideResultClick()
 
 void T_Form::ShowResults()
 {
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < LevelCount; ++k) {
         control<Panel>(QStringLiteral("p_%1_G").arg(k + 1))->setCaption(formatGameCount(ps.TGame[k]));
         control<Panel>(QStringLiteral("p_%1_T").arg(k + 1))->setCaption(formatBestTime(ps.TBest[k]));
     }

@@ -43,10 +43,10 @@ void T_Form::p_Nr_MouseDown(QWidget* sender, Qt::MouseButton button, ShiftState,
     if (button != Qt::LeftButton || !sender)
         return;
     // A shelf panel of another level's frame is none of the game on the table.
-    const int base = tagOf(sender) >= 200 ? 200 : 100;
-    if (base != ps.T_Level || !sender->isEnabled())
+    const int shelf = shelfOfPanel(sender);
+    if (shelf < 0 || !sender->isEnabled())
         return;
-    chooseShelf(tagOf(sender) - ps.T_Level);
+    chooseShelf(shelf);
 }
 
 void T_Form::i_MouseDown(QWidget* sender, Qt::MouseButton button, ShiftState shift, int x, int y)
@@ -95,7 +95,7 @@ void T_Form::ApplyGameState(int code, QWidget* panel)
 {
     if (code < int(Outcome::TimeUp) || code > int(Outcome::TimedChosen))
         return;
-    const int shelf = qobject_cast<Panel*>(panel) ? tagOf(panel) - ps.T_Level : -1;
+    const int shelf = shelfOfPanel(panel);
     perform([&] { return game.ApplyGameState(Outcome(code), shelf); });
 }
 

@@ -64,7 +64,7 @@ QColor T_Form::shelfColour(ShelfLook look) const
 Panel* T_Form::frameOf(int level) const
 {
     // Before the first level (N_Level -1) the twelve-shelf frame is the current one.
-    return level == 0 ? p_Fr_06 : p_Fr_12;
+    return isLevel(level) && GameModel::frameShelfCount(level) == 6 ? p_Fr_06 : p_Fr_12;
 }
 
 QList<Panel*> T_Form::shelfPanelsOf(int level) const
@@ -78,9 +78,21 @@ QList<Panel*> T_Form::shelfPanelsOf(int level) const
     return shelves;
 }
 
+int T_Form::shelfTagBase(int level) { return GameModel::frameShelfCount(level) == 6 ? 100 : 200; }
+
+int T_Form::shelfOfPanel(const QObject* panel) const
+{
+    const int shelf = tagOf(panel) - shelfTagBase(ps.N_Level);
+    if (!isLevel(ps.N_Level) || !qobject_cast<const Panel*>(panel) || shelf < 0 || shelf >= game.frameShelfCount())
+        return -1;
+    // Both frames' tags are counted from their own base: the panel must be in this one.
+    const QWidget* row = static_cast<const QWidget*>(panel)->parentWidget();
+    return row && row->parentWidget() == currentFrame() ? shelf : -1;
+}
+
 Panel* T_Form::shelfPanel(int level, int shelf) const
 {
-    const int tag = (level == 0 ? 100 : 200) + shelf;
+    const int tag = shelfTagBase(level) + shelf;
     for (Panel* panel : shelfPanelsOf(level))
         if (tagOf(panel) == tag)
             return panel;
@@ -92,7 +104,7 @@ void T_Form::resetShelfPanelsOf(int level, bool value)
     Panel* frame = frameOf(level);
     if (!frame)
         return;
-    const int width = level == 0 ? kWideShelf : kNarrowShelf;
+    const int width = frameOf(level) == p_Fr_06 ? kWideShelf : kNarrowShelf;
     for (Panel* row : frame->findChildren<Panel*>(Qt::FindDirectChildrenOnly)) {
         row->setVisible(value);
         for (Panel* shelf : row->findChildren<Panel*>(Qt::FindDirectChildrenOnly)) {
@@ -136,8 +148,9 @@ void T_Form::showEffect(const GameEffect& effect)
         p_Fr_12->setEnabled(effect.value != 0);
         break;
     case GameEffect::ShowFrameOfLevel:
-        p_Fr_06->setVisible(effect.level == 0);
-        p_Fr_12->setVisible(effect.level != 0);
+        ps.T_Level = shelfTagBase(ps.N_Level);
+        p_Fr_06->setVisible(frameOf(effect.level) == p_Fr_06);
+        p_Fr_12->setVisible(frameOf(effect.level) == p_Fr_12);
         break;
     case GameEffect::LayShelves:
         resetShelfPanelsOf(effect.level, effect.value != 0);

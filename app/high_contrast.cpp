@@ -6,6 +6,7 @@
 #include "content/item_list.h"
 #include "draw/description_view.h"
 #include "draw/tile_drawing.h"
+#include "game/levels.h"
 #include "puzzle/description_pieces.h"
 #include "puzzle/phrase_tables.h"
 

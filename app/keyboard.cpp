@@ -45,7 +45,7 @@ KeyboardNavigator::KeyboardNavigator(T_Form* form)
             control->setFocusPolicy(Qt::TabFocus);
     }
     // A deal puts the focus on its first shelf, whatever pressed the level.
-    for (int level = 0; level < 4; ++level)
+    for (int level = 0; level < LevelCount; ++level)
         connect(form->control<QAbstractButton>(QStringLiteral("sb_Level_%1").arg(level)), &QAbstractButton::clicked,
                 this, &KeyboardNavigator::focusFirstShelfOfDeal);
     connect(form->control<QAbstractButton>(QStringLiteral("tb_Warm_Play")), &QAbstractButton::clicked, this,
@@ -106,7 +106,7 @@ void KeyboardNavigator::handOnFocusOfVanishingShelf(QWidget* shelf)
         return;
     const QPoint centre = centreIn(form, shelf);
     const auto marked = [this](const QWidget* candidate) {
-        return form->model().marked(tagOf(candidate) - form->playState().T_Level);
+        return form->model().marked(form->shelfOfPanel(candidate));
     };
     focusOn(*std::min_element(shelves.begin(), shelves.end(), [&](const QWidget* a, const QWidget* b) {
         return std::make_tuple(marked(a), (centreIn(form, a) - centre).manhattanLength())
@@ -229,7 +229,7 @@ void KeyboardNavigator::pressFocused()
     if (shelvesOnScreen().contains(focused)) {
         const QPoint centre = centreIn(form, focused);
         // The same move a left click on the shelf makes.
-        const int shelf = tagOf(focused) - form->playState().T_Level;
+        const int shelf = form->shelfOfPanel(focused);
         guardedAction([&] { form->chooseShelf(shelf); });
         settle(focused, centre);
     } else if (focusChain().contains(focused)) {
@@ -290,7 +290,7 @@ void KeyboardNavigator::moveAlongChain(bool forward)
 
 Panel* KeyboardNavigator::currentFrame() const
 {
-    return form->control<Panel>(form->playState().N_Level == 0 ? QStringLiteral("p_Fr_06") : QStringLiteral("p_Fr_12"));
+    return form->frameOf(form->playState().N_Level);
 }
 
 QList<QWidget*> KeyboardNavigator::shelvesOnScreen() const
@@ -298,9 +298,7 @@ QList<QWidget*> KeyboardNavigator::shelvesOnScreen() const
     QList<QWidget*> shelves;
     Panel* frame = currentFrame();
     for (Panel* panel : frame->findChildren<Panel*>()) {
-        const int shelf = tagOf(panel) - form->playState().T_Level;
-        if (panel->parentWidget() && panel->parentWidget()->parentWidget() == frame && shelf >= 0 && shelf < 12
-            && usable(panel))
+        if (form->shelfOfPanel(panel) >= 0 && usable(panel))
             shelves << panel;
     }
     std::sort(shelves.begin(), shelves.end(), [this](const QWidget* a, const QWidget* b) {

@@ -5,6 +5,7 @@
 #include "content/picture_archive.h"
 #include "draw/description_view.h"
 #include "draw/tile_drawing.h"
+#include "game/levels.h"
 #include "puzzle/description_pieces.h"
 
 // The tiles of the shelves and of the description's pictograms, drawn from
@@ -37,7 +38,7 @@ std::vector<ImageControl*> slotImagesOf(const QObject& form, int shelfTag, int c
 
 ImageControl* T_Form::FindSlotImage(int shelf, int slotTag)
 {
-    ImageControl* found = slotTag >= 1 ? slotImagesOf(*this, ps.T_Level + shelf, slotTag).back() : nullptr;
+    ImageControl* found = slotTag >= 1 ? slotImagesOf(*this, shelfTagBase(ps.N_Level) + shelf, slotTag).back() : nullptr;
     return found ? found : control<ImageControl>(QStringLiteral("i_0_0"));
 }
 
@@ -52,7 +53,7 @@ void T_Form::DrawShelf(int shelf)
     const QColor frame = QColor::fromRgba(TileLook::ShelfFrameColour);
     const R_Self& record = ps.T_Pic_Self[size_t(shelf)];
     // Looked up once for the whole shelf: nothing moves while it is drawn.
-    std::vector<ImageControl*> slotImages = slotImagesOf(*this, ps.T_Level + shelf, slotCount);
+    std::vector<ImageControl*> slotImages = slotImagesOf(*this, shelfTagBase(ps.N_Level) + shelf, slotCount);
     ImageControl* const fallback = control<ImageControl>(QStringLiteral("i_0_0"));
     // The frame is the same on every tile of the shelf: drawn once per call.
     QImage frameLayer;

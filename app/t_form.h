@@ -110,8 +110,16 @@ public:
 
     // ---- what a move changed, on the controls (game_view.cpp)
     void showChange(const GameChange& change);
+    // Shelves and their panels, one rule both ways: shelf i of a level is
+    // the panel of its frame tagged with the frame's base + i.
+    static int shelfTagBase(int level);  // 100 on the frame of six shelves, 200 on that of twelve
     // The panel of shelf `shelf` in the frame of `level`; nullptr when none.
     Panel* shelfPanel(int level, int shelf) const;
+    // The shelf a panel is in the current level's frame; -1 for any other
+    // control, and for every panel before the first level.
+    int shelfOfPanel(const QObject* panel) const;
+    // The frame of a level's shelves.
+    Panel* frameOf(int level) const;
     void ApplyModeCursor();
 
     // ---- tiles and the description (shelf_drawing.cpp)
@@ -158,7 +166,6 @@ private:
     void connectHandlers();
 
     // ---- game_view.cpp
-    Panel* frameOf(int level) const;
     Panel* currentFrame() const { return frameOf(ps.N_Level); }
     QList<Panel*> shelfPanelsOf(int level) const;
     void showEffect(const GameEffect& effect);

@@ -6,6 +6,8 @@
 // rounded outline. Shelves use 80-pixel (level 1) and 48-pixel tiles, the
 // description line 32-pixel pictograms.
 
+#include "game/levels.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -20,8 +22,9 @@ constexpr QRgb ShelfFrameColour = 0xFFF1F1F1;
 constexpr QRgb PictogramFrameColour = 0xFFA1B822;  // the description strip's colour
 constexpr int PictogramSize = 32;
 
-inline int shelfTileSize(int level) { return level == 0 ? 80 : 48; }
-inline int tilesPerShelf(int level) { return level == 0 ? 3 : 4; }
+// Tiles are large on the frame of six shelves, smaller on that of twelve.
+inline int shelfTileSize(int level) { return rulesOf(level).shelves <= 6 ? 80 : 48; }
+inline int tilesPerShelf(int level) { return rulesOf(level).itemsPerShelf; }
 QPen outlinePen();
 QBrush markBrush();
 // The mark of the high-contrast view: the same tint crossed by dark

@@ -5,6 +5,7 @@
 #include "game/ordinals.h"
 #include "game/time_format.h"
 #include "puzzle/arrangements.h"
+#include "game/levels.h"
 #include "puzzle/deal.h"
 #include "puzzle/phrase_meaning.h"
 #include "puzzle/phrase_tables.h"
@@ -21,12 +22,7 @@ namespace {
 
 enum Cue { MistakeCue = 0, WonCue = 1, TimeUpCue = 2 };
 
-constexpr int kLevelCount = 4;
-constexpr int kChargeTicks = 180;            // 18 s of round clock for a mistake or an abandoned game
-constexpr long double kMistakeSeconds = 30;  // added to the game's own time for a mistake
 constexpr long double kTickSeconds = 0.1L;
-
-int itemsPerShelf(int level) { return level == 0 ? 3 : 4; }
 
 // The list file of a level: character level + 1 of S_Fru_Weg, '0' F.tx,
 // '1' G.tx, '2' H.tx.
@@ -219,7 +215,7 @@ void GameModel::prepareGame(int level)
 
     // Every game reads its list afresh. A list the level cannot be dealt
     // from is refused here, before anything is built from it.
-    const int items = itemsPerShelf(level);
+    const int items = rulesOf(level).itemsPerShelf;
     const QString path = listPathOf(level);
     table.lines = loadItemList(path);
     effect(GameEffect::ShowItemList);
@@ -330,8 +326,8 @@ void GameModel::mistake(int shelf)
     if (shelf >= 0 && shelf < MaxShelves)
         setLook(shelf, ShelfLook::Mistaken);
     if (ps.B_Round) {
-        setClock(table.clock + kChargeTicks);
-        ps.TCurT += kMistakeSeconds;
+        setClock(table.clock + Charge.mistakeTicks);
+        ps.TCurT += Charge.mistakeSeconds;
     }
 }
 
@@ -339,7 +335,7 @@ void GameModel::abandon()
 {
     ps.TCurT = 0;
     ps.B_Game = false;
-    setClock(table.clock + kChargeTicks);
+    setClock(table.clock + Charge.abandonTicks);
 }
 
 void GameModel::win()
@@ -403,7 +399,7 @@ void GameModel::chooseTimed()
 GameChange GameModel::pressLevel(int level)
 {
     Move move(*this);
-    if (level < 0 || level >= kLevelCount)
+    if (!isLevel(level))
         return move.finish();
     const bool sameLevel = level == ps.N_Level;
     const auto ask = [this](const QString& text, const QString& caption) {
@@ -439,14 +435,10 @@ GameChange GameModel::pressLevel(int level)
     }
 
     ps.N_Level = level;
-    ps.T_Level = level == 0 ? 100 : 200;
 
     prepareGame(ps.N_Level);
     effect(GameEffect::ShowFrameOfLevel);
-    if (ps.N_Level == 0)
-        dealShelves(3, 6);
-    else
-        dealShelves(4, 12);
+    dealShelves(rulesOf(level).itemsPerShelf, rulesOf(level).shelves);
     return move.finish();
 }
 

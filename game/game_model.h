@@ -9,6 +9,7 @@
 // window to show. Questions to the player go through an injected callback.
 
 #include "game/game_change.h"
+#include "game/levels.h"
 #include "game/outcome.h"
 #include "game/play_state.h"
 #include "puzzle/description_pieces.h"
@@ -67,9 +68,9 @@ public:
 
     // ---- questions every front end asks
     bool gameOnTable() const { return ps.Correct_S >= 0; }
-    // The frame of the current level holds 6 shelves on level 1, else 12.
+    // The shelves of the current level's frame (twelve before the first level).
     int frameShelfCount() const { return frameShelfCount(ps.N_Level); }
-    static int frameShelfCount(int level) { return level == 0 ? 6 : 12; }
+    static int frameShelfCount(int level) { return rulesOf(level).shelves; }
     bool onTable(int shelf) const;
     int CountVisibleShelves() const;
     bool marked(int shelf) const;

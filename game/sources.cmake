@@ -4,6 +4,7 @@
 list(APPEND TREFOLIA_CORE_SOURCES
   game/game_change.h
   game/game_model.cpp game/game_model.h
+  game/levels.h
   game/ordinals.cpp game/ordinals.h
   game/outcome.h
   game/play_state.h

@@ -53,11 +53,6 @@ void appendConnector(QList<DescriptionPiece>& pieces, const QString& connector)
 
 }  // namespace
 
-bool isPictureLevel(int level)
-{
-    return level == 0 || level == 1;
-}
-
 QList<DescriptionPiece> pictureDescription(int level, int phrase,
                                            const std::array<std::int32_t, 5>& element,
                                            const QStringList& lines)

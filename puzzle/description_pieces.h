@@ -34,9 +34,6 @@ QString connectorSeparator();
 QString closingDot();
 }  // namespace DescriptionText
 
-// True on the levels whose descriptions are written with pictures.
-bool isPictureLevel(int level);
-
 // `element[k]` is the list line of the item in slot k of the matching shelf;
 // `lines` are the lines of the loaded item list. A line whose picture code
 // is not a number throws GameError.

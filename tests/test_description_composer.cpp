@@ -4,6 +4,7 @@
 // (levels 3, 4), including the worked examples of the game's rules.
 #include "content/game_error.h"
 #include "content/item_list.h"
+#include "game/levels.h"
 #include "puzzle/description_pieces.h"
 #include "puzzle/phrase_tables.h"
 
