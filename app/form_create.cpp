@@ -109,11 +109,8 @@ void T_Form::FormCreate()
     // 3. Outer size 800 x 600: the client area is fixed at 794 x 570 by the layout.
     setFixedSize(794, 570);
 
-    // 4.
+    // 4. The lists, the limit and the round lengths are the model's from its start.
     ps.Miss_Base = false;
-    ps.S_Fru_Weg = QStringLiteral("00120");
-    ps.I_Limit = 32;
-    ps.Time_Runda.fill(1200);
 
     // 5. The directory is tested by its name without the separator.
     if (!QFileInfo(ps.Base_B.chopped(1)).isDir()) {
@@ -146,21 +143,10 @@ void T_Form::FormCreate()
         return;
     }
 
-    // 11. Play state start values.
+    // 11., 12. The model starts a run with no game, no results and the
+    // clock stopped; the switch shows warm-up, as the model starts it.
     ps.Rozgrzewka = !tb_Warm_Play->isChecked();
-    ps.B_Game = false;
-    ps.B_Round = false;
-    ps.N_Level = -1;
-    ps.Cnt_Sedno = 0;
-    ps.TGame.fill(0);
-    ps.Cnt_Skuch = 0;
-    ps.TCurT = 0;
-    ps.TBest.fill(kNoBestTime);
-
-    // 12.
     ShowResults();
-    ps.Correct_S = -1;
-    ps.Pause = true;
 
     // 13. Round clock colours: bar on its background.
     pb_Note->setStyleSheet(QStringLiteral("QProgressBar { background-color: #DCA6C8; border: none; }"

@@ -10,7 +10,7 @@ QString formatGameCount(int count)
 
 QString formatBestTime(long double seconds, const QLocale& locale)
 {
-    if (seconds == kNoBestTime)
+    if (seconds == NoBestTime)
         return QStringLiteral("?");
     // The same writing of a time as the message bar's.
     return formatSeconds(seconds, locale) + QStringLiteral(" s");

@@ -2,14 +2,13 @@
 #pragma once
 // How the results panel writes its values.
 
+#include "game/play_state.h"
+
 #include <QLocale>
 #include <QString>
-
-// No best time yet: the results panel shows "?" for it.
-constexpr long double kNoBestTime = 121.0L;
 
 // A count of games in plain decimal digits.
 QString formatGameCount(int count);
 // A best time with one decimal and the locale's decimal separator, then " s";
-// "?" while there is none (kNoBestTime).
+// "?" while there is none (NoBestTime).
 QString formatBestTime(long double seconds, const QLocale& locale = QLocale());

@@ -59,7 +59,30 @@ private:
     bool finished = false;
 };
 
-GameModel::GameModel(Ask ask) : askPlayer(std::move(ask)) {}
+GameModel::GameModel(Ask ask) : askPlayer(std::move(ask))
+{
+    // A new run: no game on the table, the round clock stopped, no results.
+    // Each level's list and round length come from the level table; the
+    // spare fifth entries hold the first list and the round of the last level.
+    ps.S_Fru_Weg = QString(int(ps.Time_Runda.size()), QLatin1Char('0'));
+    for (int level = 0; level < int(ps.Time_Runda.size()); ++level) {
+        if (isLevel(level))
+            ps.S_Fru_Weg[level] = QLatin1Char(char('0' + Levels[level].itemList));
+        ps.Time_Runda[level] = rulesOf(level).roundTicks;
+    }
+    ps.I_Limit = 32;
+    ps.Rozgrzewka = true;
+    ps.B_Game = false;
+    ps.B_Round = false;
+    ps.N_Level = -1;
+    ps.Correct_S = -1;
+    ps.Pause = true;
+    ps.Cnt_Sedno = 0;
+    ps.Cnt_Skuch = 0;
+    ps.TGame.fill(0);
+    ps.TCurT = 0;
+    ps.TBest.fill(NoBestTime);
+}
 
 int GameModel::random(int n)
 {

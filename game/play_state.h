@@ -2,7 +2,7 @@
 #pragma once
 // The play state: the single record of all game state, owned by the main
 // window for the whole run. Field names are the game's own (many Polish);
-// every field starts at its zero value and FormCreate gives it its start value.
+// the game model gives the game's fields their start values, the window its own.
 
 #include <QString>
 #include <array>
@@ -18,6 +18,9 @@ struct R_Self {
 struct R_Game {
     std::int32_t State = 0;
 };
+
+// A best time no game has beaten yet: more than a whole round.
+inline constexpr long double NoBestTime = 121.0L;
 
 struct PlayState {
     QString Base_S;                    // program directory, with trailing separator

@@ -21,13 +21,6 @@ public:
         TestContent::writeContentDir(dir.filePath(QStringLiteral("Base")), 8);
         PlayState& state = model.state();
         state.Base_B = dir.filePath(QStringLiteral("Base/"));
-        state.S_Fru_Weg = QStringLiteral("00120");
-        state.Time_Runda.fill(1200);
-        state.TBest.fill(121.0L);
-        state.N_Level = -1;
-        state.Correct_S = -1;
-        state.Pause = true;
-        state.Rozgrzewka = true;
         model.seedRandom(seed);
         model.setAsk([this](const QString&, const QString& caption) {
             asked << caption;

@@ -14,6 +14,19 @@ class TestRoundClock : public QObject {
 private slots:
     void standsStillOutsideATimedGame()
     {
+        // A new model, with nothing set from outside, has no game and a
+        // stopped clock: no tick ends a round, warm-up or timed.
+        GameModel fresh;
+        QVERIFY(!fresh.gameOnTable());
+        for (bool timed : {false, true}) {
+            if (timed)
+                fresh.switchWarmTimed();
+            const QString told = fresh.message();
+            for (int i = 0; i < 1300; ++i)
+                QVERIFY(fresh.tick().effects.isEmpty());
+            QCOMPARE(fresh.message(), told);
+        }
+
         ModelFixture f;
         f.tick(20);  // no level yet
         QCOMPARE(f.clockPosition(), 0);

@@ -191,7 +191,6 @@ private slots:
         QCOMPARE(ps.Base_B, dir.path() + "/Base/");
         QCOMPARE(ps.Base_W, dir.path() + "/Work/");
         // Later steps were not done.
-        QCOMPARE(ps.N_Level, 0);
         QVERIFY(!ps.B_Sound);
     }
 
@@ -327,7 +326,7 @@ private slots:
                            .arg(screen.width())
                            .arg(screen.height()),
                        "Własności MONITORA");
-            QCOMPARE(form.playState().N_Level, 0);
+            QVERIFY(!form.playState().B_Sound);
         }
     }
 
