@@ -141,19 +141,17 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 
 void Announcer::follow(const GameChange& change)
 {
-    const bool dealt = change.has(GameEffect::ShowDescription);
+    const bool dealt = change.has(GameEffect::DescriptionComposed);
     for (const GameEffect& effect : change.effects) {
         switch (effect.kind) {
-        case GameEffect::ShowMessage:
+        case GameEffect::Message:
             if (!effect.text.isEmpty())
                 announce(effect.text);
             break;
-        case GameEffect::DrawShelf:
-            // A shelf drawn anew outside a deal was marked or unmarked.
-            if (!dealt)
-                announceMark(effect.shelf);
+        case GameEffect::ShelfMarked:
+            announceMark(effect.shelf, effect.value != 0);
             break;
-        case GameEffect::ShowClock:
+        case GameEffect::Clock:
             announceClock(effect.value);
             break;
         default:
@@ -163,7 +161,7 @@ void Announcer::follow(const GameChange& change)
     descriptionDealt = descriptionDealt || dealt;
 }
 
-void Announcer::announceMark(int shelf)
+void Announcer::announceMark(int shelf, bool marked)
 {
     const GameModel& game = form->model();
     // The shelf's own state change, for a screen reader that is listening.
@@ -175,7 +173,7 @@ void Announcer::announceMark(int shelf)
             QAccessible::updateAccessibility(&stateChange);
         }
     }
-    announce(game.marked(shelf) ? QStringLiteral("zaznaczona") : QStringLiteral("niezaznaczona"));
+    announce(marked ? QStringLiteral("zaznaczona") : QStringLiteral("niezaznaczona"));
 }
 
 void Announcer::announceClock(int ticks)

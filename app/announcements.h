@@ -40,7 +40,7 @@ protected:
 private:
     void follow(const GameChange& change);
     void announceDescription();
-    void announceMark(int shelf);
+    void announceMark(int shelf, bool marked);
     void announceClock(int ticks);
 
     T_Form* form;

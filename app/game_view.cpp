@@ -9,9 +9,10 @@
 #include <utility>
 
 // What a move of the game changed, shown on the controls one effect after
-// another in the order the game made them: the shelf panels of a level's
-// frame (reset, removed, coloured, drawn), the frames, the message bar, the
-// round clock, the mode buttons and cursors, the description, the results.
+// another in the order the game made them: the table of a level is the
+// frame of its six or twelve shelf panels, a shelf is a panel there (one
+// rule both ways: shelfPanel and shelfOfPanel), the message is the message
+// bar, the clock the progress bar, the mode its button and cursor.
 
 namespace {
 
@@ -131,7 +132,7 @@ void T_Form::showChange(const GameChange& change)
     // A box waits for the player: what came before it is told first.
     GameChange shown;
     for (const GameEffect& effect : change.effects) {
-        if (effect.kind == GameEffect::Tell && !shown.isEmpty())
+        if (effect.kind == GameEffect::Notice && !shown.isEmpty())
             emit changeShown(std::exchange(shown, {}));
         showEffect(effect);
         shown.effects.append(effect);
@@ -143,74 +144,78 @@ void T_Form::showChange(const GameChange& change)
 void T_Form::showEffect(const GameEffect& effect)
 {
     switch (effect.kind) {
-    case GameEffect::EnableFrames:
+    case GameEffect::ShelvesPlayable:
         p_Fr_06->setEnabled(effect.value != 0);
         p_Fr_12->setEnabled(effect.value != 0);
         break;
-    case GameEffect::ShowFrameOfLevel:
-        ps.T_Level = shelfTagBase(ps.N_Level);
+    case GameEffect::GameDecided:
+        // A decided game's shelves are greyed and take no clicks.
+        p_Fr_06->setEnabled(false);
+        p_Fr_12->setEnabled(false);
+        break;
+    case GameEffect::TableForLevel:
+        T_Level = shelfTagBase(effect.level);
         p_Fr_06->setVisible(frameOf(effect.level) == p_Fr_06);
         p_Fr_12->setVisible(frameOf(effect.level) == p_Fr_12);
         break;
-    case GameEffect::LayShelves:
+    case GameEffect::TableLaid:
         resetShelfPanelsOf(effect.level, effect.value != 0);
         break;
-    case GameEffect::RemoveShelf:
+    case GameEffect::ShelfLeft:
         if (Panel* shelf = shelfPanel(effect.level, effect.shelf))
             shelf->hide();
         break;
-    case GameEffect::ColourShelf:
+    case GameEffect::ShelfLookChanged:
         if (Panel* shelf = shelfPanel(effect.level, effect.shelf)) {
             giveOwnBackground(shelf);
             shelf->setColor(shelfColour(ShelfLook(effect.value)));
         }
         break;
-    case GameEffect::DrawShelf:
+    case GameEffect::ShelfDealt:
+    case GameEffect::ShelfMarked:
         DrawShelf(effect.shelf);
         break;
-    case GameEffect::ShowMode:
+    case GameEffect::ModeInForce:
         if (auto* mode = control<FlatButton>(QStringLiteral("sb_Mode_%1").arg(effect.value)))
             mode->setDownState(true);
-        break;
-    case GameEffect::ShowModeCursor:
         ApplyModeCursor();
         break;
-    case GameEffect::ShowMessage:
+    case GameEffect::Message:
         p_Komunikat->setCaption(effect.text);
         break;
-    case GameEffect::ShowClock:
+    case GameEffect::Clock:
         pb_Note->setValue(effect.value);
         break;
-    case GameEffect::ShowClockMaximum:
+    case GameEffect::RoundLength:
         pb_Note->setMaximum(effect.value);
         break;
-    case GameEffect::ShowItemList:
+    case GameEffect::ItemsRead:
         lb_Base->setLines(game.itemLines());
         break;
-    case GameEffect::ShowDescription:
+    case GameEffect::DescriptionComposed:
         ComposeDescription();
         break;
-    case GameEffect::ClearDescription:
+    case GameEffect::DescriptionCleared:
         rve_Text->Clear();
         rve_Text->Format();
         break;
-    case GameEffect::ShowResults:
+    case GameEffect::ResultsChanged:
         ShowResults();
         break;
-    case GameEffect::ShowWarmTimed:
-        p_Warm->setVisible(ps.Rozgrzewka);
-        p_Play->setVisible(!ps.Rozgrzewka);
-        tb_Warm_Play->setDownState(!ps.Rozgrzewka);
+    case GameEffect::WayOfPlaying:
+        p_Warm->setVisible(effect.value == 0);
+        p_Play->setVisible(effect.value != 0);
+        tb_Warm_Play->setDownState(effect.value != 0);
         break;
-    case GameEffect::RestoreLevelButton:
+    case GameEffect::LevelKept:
         // The exclusive group already moved down to the pressed button.
-        if (auto* previous = control<FlatButton>(QStringLiteral("sb_Level_%1").arg(ps.N_Level)))
+        if (auto* previous = control<FlatButton>(QStringLiteral("sb_Level_%1").arg(effect.level)))
             previous->setDownState(true);
         break;
     case GameEffect::PlayCue:
         PlayCue(effect.value);
         break;
-    case GameEffect::Tell:
+    case GameEffect::Notice:
         Dialogs::tell(effect.text, effect.caption);
         break;
     }

@@ -113,6 +113,7 @@ public:
     // Shelves and their panels, one rule both ways: shelf i of a level is
     // the panel of its frame tagged with the frame's base + i.
     static int shelfTagBase(int level);  // 100 on the frame of six shelves, 200 on that of twelve
+    int T_Level = 0;                     // the tag base of the shown table's panels; 0 before the first
     // The panel of shelf `shelf` in the frame of `level`; nullptr when none.
     Panel* shelfPanel(int level, int shelf) const;
     // The shelf a panel is in the current level's frame; -1 for any other

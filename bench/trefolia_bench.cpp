@@ -163,7 +163,6 @@ void dealLevel(T_Form& form, int level)
 {
     PlayState& ps = form.playState();
     ps.N_Level = level;
-    ps.T_Level = level == 0 ? 100 : 200;
     form.PrepareGame(level);
     form.control<Panel>(QStringLiteral("p_Fr_06"))->setVisible(level == 0);
     form.control<Panel>(QStringLiteral("p_Fr_12"))->setVisible(level != 0);

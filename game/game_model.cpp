@@ -20,8 +20,6 @@
 
 namespace {
 
-enum Cue { MistakeCue = 0, WonCue = 1, TimeUpCue = 2 };
-
 constexpr long double kTickSeconds = 0.1L;
 
 // The list file of a level: character level + 1 of S_Fru_Weg, '0' F.tx,
@@ -115,7 +113,7 @@ void GameModel::shelfEffect(GameEffect::Kind kind, int shelf, int value)
 void GameModel::setMessage(const QString& text)
 {
     table.message = text;
-    GameEffect e{GameEffect::ShowMessage};
+    GameEffect e{GameEffect::Message};
     e.text = text;
     pending.append(e);
 }
@@ -124,15 +122,21 @@ void GameModel::setClock(int ticks)
 {
     // The clock clamps, so a charge that passes the end leaves it full.
     table.clock = std::clamp(ticks, 0, table.clockMax);
-    effect(GameEffect::ShowClock, table.clock);
+    effect(GameEffect::Clock, table.clock);
 }
 
-void GameModel::playCue(int cue) { effect(GameEffect::PlayCue, cue); }
+void GameModel::playCue(Cue cue) { effect(GameEffect::PlayCue, int(cue)); }
 
-void GameModel::enableFrames(bool on)
+void GameModel::letShelvesPlay(bool on)
 {
     table.framesEnabled = on;
-    effect(GameEffect::EnableFrames, on);
+    effect(GameEffect::ShelvesPlayable, on);
+}
+
+void GameModel::decide(Outcome outcome)
+{
+    table.framesEnabled = false;
+    effect(GameEffect::GameDecided, int(outcome));
 }
 
 void GameModel::layShelves(bool value)
@@ -143,26 +147,26 @@ void GameModel::layShelves(bool value)
         table.onTable[size_t(i)] = value && i < count;
         table.looks[size_t(i)] = ShelfLook::Plain;
     }
-    effect(GameEffect::LayShelves, value);
+    effect(GameEffect::TableLaid, value);
 }
 
 void GameModel::removeShelf(int shelf)
 {
     table.onTable[size_t(shelf)] = false;
-    shelfEffect(GameEffect::RemoveShelf, shelf);
+    shelfEffect(GameEffect::ShelfLeft, shelf);
 }
 
 void GameModel::setLook(int shelf, ShelfLook look)
 {
     table.looks[size_t(shelf)] = look;
-    shelfEffect(GameEffect::ColourShelf, shelf, int(look));
+    shelfEffect(GameEffect::ShelfLookChanged, shelf, int(look));
 }
 
 void GameModel::clearDescription()
 {
     table.pieces.clear();
     table.words.clear();
-    effect(GameEffect::ClearDescription);
+    effect(GameEffect::DescriptionCleared);
 }
 
 // ---- questions
@@ -221,27 +225,27 @@ void GameModel::BuildArrangements(quint16 position, QString arrangement, int ite
 
 void GameModel::prepareGame(int level)
 {
-    enableFrames(false);
+    letShelvesPlay(false);
     ps.Pause = false;
     layShelves(false);
-    enableFrames(true);
+    letShelvesPlay(true);
     setMessage(QString());
     if (level >= 0 && level < int(ps.Time_Runda.size())) {
         table.clockMax = ps.Time_Runda[size_t(level)];
         table.clock = std::clamp(table.clock, 0, table.clockMax);
-        effect(GameEffect::ShowClockMaximum, table.clockMax);
+        effect(GameEffect::RoundLength, table.clockMax);
     }
 
     // A mode chosen in an earlier game carries over (removing until one is).
     if (ps.N_Mode >= RemoveMode && ps.N_Mode <= MarkMode)
-        effect(GameEffect::ShowMode, ps.N_Mode);
+        effect(GameEffect::ModeInForce, ps.N_Mode);
 
     // Every game reads its list afresh. A list the level cannot be dealt
     // from is refused here, before anything is built from it.
     const int items = rulesOf(level).itemsPerShelf;
     const QString path = listPathOf(level);
     table.lines = loadItemList(path);
-    effect(GameEffect::ShowItemList);
+    effect(GameEffect::ItemsRead);
     checkItemListForLevel(table.lines, items, path);
 
     ps.S_Fruct.clear();
@@ -251,9 +255,9 @@ void GameModel::prepareGame(int level)
     ps.S_Shelf.clear();
     BuildArrangements(1, identityArrangement(items), items);
 
-    effect(GameEffect::ShowModeCursor);
+    effect(GameEffect::ModeInForce, ps.N_Mode);
     layShelves(true);
-    enableFrames(true);
+    letShelvesPlay(true);
 }
 
 void GameModel::dealShelves(int itemCount, int shelfCount)
@@ -280,7 +284,7 @@ void GameModel::dealShelves(int itemCount, int shelfCount)
         ps.T_Pic_Self[size_t(i)].Pict = pictures;
     }
     for (int i = 0; i < ps.N_Self; ++i)
-        shelfEffect(GameEffect::DrawShelf, i);
+        shelfEffect(GameEffect::ShelfDealt, i);
 }
 
 void GameModel::composeDescription(int phrase)
@@ -292,7 +296,7 @@ void GameModel::composeDescription(int phrase)
         table.pieces = pictureDescription(level, phrase, ps.TElement, table.lines);
     else
         table.words = wordDescription(level, phrase, ps.TElement, table.lines);
-    effect(GameEffect::ShowDescription);
+    effect(GameEffect::DescriptionComposed);
 }
 
 // ---- outcomes
@@ -320,7 +324,7 @@ void GameModel::showMatching(ShelfLook look)
 
 void GameModel::timeUp()
 {
-    playCue(TimeUpCue);
+    playCue(Cue::TimeUp);
     setMessage(QStringLiteral("Upłynął czas! Koniec rundy"));
     ps.Pause = true;
     ps.B_Round = false;
@@ -333,8 +337,8 @@ void GameModel::timeUp()
 
 void GameModel::lose()
 {
-    playCue(MistakeCue);
-    enableFrames(false);
+    playCue(Cue::Mistake);
+    decide(Outcome::Lost);
     setMessage(QStringLiteral("Pomyłka! Koniec gry"));
     showMatching(ShelfLook::Lost);
     ps.B_Game = false;
@@ -344,7 +348,7 @@ void GameModel::lose()
 
 void GameModel::mistake(int shelf)
 {
-    playCue(MistakeCue);
+    playCue(Cue::Mistake);
     setMessage(QStringLiteral("Pomyłka! Graj dalej"));
     if (shelf >= 0 && shelf < MaxShelves)
         setLook(shelf, ShelfLook::Mistaken);
@@ -363,28 +367,28 @@ void GameModel::abandon()
 
 void GameModel::win()
 {
-    enableFrames(false);
+    decide(Outcome::Won);
     showMatching(ShelfLook::Won);
     ps.B_Game = false;
     ps.Pause = true;
     if (ps.B_Round) {
         ++ps.Cnt_Sedno;
         const QString ordinal = ordinalWord(ps.Cnt_Sedno);
-        playCue(WonCue);
+        playCue(Cue::Won);
         setMessage(QStringLiteral("Dobrze! W czasie ") + formatSeconds(ps.TCurT) + QStringLiteral(" s ukończona ")
                    + ordinal + QStringLiteral(" gra tej rundy."));
         ps.TGame[size_t(ps.N_Level)] = qMax(ps.TGame[size_t(ps.N_Level)], ps.Cnt_Sedno);
         if (ps.TCurT > 0 && ps.TCurT < ps.TBest[size_t(ps.N_Level)])
             ps.TBest[size_t(ps.N_Level)] = ps.TCurT;
     } else {
-        playCue(WonCue);
+        playCue(Cue::Won);
         setMessage(QStringLiteral("Brawo! Gra zakończona"));
     }
     ps.TCurT = 0;
-    effect(GameEffect::ShowResults);
+    effect(GameEffect::ResultsChanged);
     if (!ps.Rozgrzewka && !ps.B_Round) {
         // A game finished after its round ran out: the player must pick a level to play on.
-        GameEffect tell{GameEffect::Tell};
+        GameEffect tell{GameEffect::Notice};
         tell.text = QStringLiteral("Aby rozpocząć nową rundę wybierz poziom gry 1, 2, 3, 4.");
         tell.caption = QStringLiteral("Koniec rundy");
         pending.append(tell);
@@ -444,7 +448,7 @@ GameChange GameModel::pressLevel(int level)
         if (!ask(QStringLiteral("Czy chcesz zrezygnować z gry na tym poziomie i rozpocząć nową rundę."),
                  QStringLiteral("Rezygnacja z kontynuowania rundy"))) {
             // The pressed button went down; the round goes on at its level.
-            effect(GameEffect::RestoreLevelButton);
+            effect(GameEffect::LevelKept);
             return move.finish();
         }
         applyOutcome(Outcome::TimedChosen, -1);
@@ -460,7 +464,7 @@ GameChange GameModel::pressLevel(int level)
     ps.N_Level = level;
 
     prepareGame(ps.N_Level);
-    effect(GameEffect::ShowFrameOfLevel);
+    effect(GameEffect::TableForLevel);
     dealShelves(rulesOf(level).itemsPerShelf, rulesOf(level).shelves);
     return move.finish();
 }
@@ -481,7 +485,7 @@ GameChange GameModel::failedDeal()
     ps.Correct_S = -1;
 
     // Nothing of this or another game stays on the table.
-    effect(GameEffect::ShowFrameOfLevel);
+    effect(GameEffect::TableForLevel);
     layShelves(false);
     clearDescription();
     return move.finish();
@@ -494,7 +498,7 @@ GameChange GameModel::chooseMode(int mode)
     Move move(*this);
     // The marks of mode 2 survive a change of mode.
     ps.N_Mode = mode;
-    effect(GameEffect::ShowModeCursor);
+    effect(GameEffect::ModeInForce, mode);
     return move.finish();
 }
 
@@ -522,7 +526,7 @@ GameChange GameModel::clickShelf(int shelf)
     case MarkMode: {
         std::uint8_t& mark = ps.T_Pic_Self[size_t(shelf)].Mode;
         mark = mark == 0 ? 1 : 0;
-        shelfEffect(GameEffect::DrawShelf, shelf);
+        shelfEffect(GameEffect::ShelfMarked, shelf, mark);
         break;
     }
     default:
@@ -557,12 +561,12 @@ GameChange GameModel::switchWarmTimed()
     Move move(*this);
     if (!ps.Rozgrzewka && ps.B_Round) {
         if (askPlayer && !askPlayer(QStringLiteral("Czy chcesz zrezygnować z gry na czas."), QStringLiteral("Gra na czas"))) {
-            effect(GameEffect::ShowWarmTimed);  // timed play stays chosen
+            effect(GameEffect::WayOfPlaying, 1);  // timed play stays chosen
             return move.finish();
         }
     }
     ps.Rozgrzewka = !ps.Rozgrzewka;
-    effect(GameEffect::ShowWarmTimed);
+    effect(GameEffect::WayOfPlaying, ps.Rozgrzewka ? 0 : 1);
     applyOutcome(ps.Rozgrzewka ? Outcome::WarmUpChosen : Outcome::TimedChosen, -1);
     return move.finish();
 }

@@ -115,8 +115,9 @@ private:
     void shelfEffect(GameEffect::Kind kind, int shelf, int value = 0);
     void setMessage(const QString& text);
     void setClock(int ticks);
-    void playCue(int cue);
-    void enableFrames(bool on);
+    void playCue(Cue cue);
+    void letShelvesPlay(bool on);
+    void decide(Outcome outcome);
     void layShelves(bool value);
     void removeShelf(int shelf);
     void setLook(int shelf, ShelfLook look);

@@ -39,7 +39,6 @@ struct PlayState {
     bool B_Round = false;              // a timed round is in progress
     std::int32_t N_Level = 0;          // -1 before the first level, else 0..3
     std::int32_t N_Self = 0;           // shelves in the current game: 6 or 12
-    std::int32_t T_Level = 0;          // tag base of the current shelf panels: 100 or 200
     std::int32_t Correct_S = 0;        // index of the matching shelf, -1 when none
     QString S_Fruct;                   // picture codes of every list line, 5 characters each
     QString S_Shelf;                   // pool of arrangements of the current level

@@ -38,7 +38,7 @@ public:
         for (const GameEffect& effect : change.effects) {
             if (effect.kind == GameEffect::PlayCue)
                 lastCue = effect.value;
-            if (effect.kind == GameEffect::Tell)
+            if (effect.kind == GameEffect::Notice)
                 told << effect.caption;
         }
         return change;

@@ -50,7 +50,7 @@ private slots:
         QTEST(g.model.decided(), "decided");
         QTEST(g.model.CountVisibleShelves(), "shelvesLeft");
         QCOMPARE(g.model.marked(shelf), mode == GameModel::MarkMode);
-        QCOMPARE(change.has(Kind::DrawShelf), mode == GameModel::MarkMode);
+        QCOMPARE(change.has(Kind::ShelfMarked), mode == GameModel::MarkMode);
         // A decided game takes no more clicks.
         if (g.model.decided())
             QVERIFY(g.model.clickShelf(g.wrongShelf(1)).isEmpty());
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Won);
         QCOMPARE(g.model.message(), QStringLiteral("Dobrze! W czasie 0,1 s ukończona pierwsza gra tej rundy."));
         QCOMPARE(g.ps().TGame[0], 1);
-        QVERIFY(change.has(Kind::ShowResults));
+        QVERIFY(change.has(Kind::ResultsChanged));
         QCOMPARE(change.last(Kind::PlayCue)->value, 1);
     }
 
@@ -127,7 +127,7 @@ private slots:
         QTEST(g.asked.first(), "caption");
         QTEST(g.model.clock(), "clock");
         QTEST(g.ps().N_Level, "level");
-        QCOMPARE(change.has(Kind::RestoreLevelButton), second != 1 && !answer);
+        QCOMPARE(change.has(Kind::LevelKept), second != 1 && !answer);
         QCOMPARE(g.ps().B_Round, true);
     }
 
@@ -202,9 +202,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, g.model.pressLevel(roundBefore ? 0 : 1));
         const GameChange tidy = g.model.failedDeal();
         // What the failed press had changed (the message emptied) is shown too.
-        QVERIFY(tidy.last(Kind::ShowMessage));
-        QCOMPARE(tidy.last(Kind::ShowMessage)->text, QString());
-        QCOMPARE(tidy.last(Kind::LayShelves)->value, 0);
+        QVERIFY(tidy.last(Kind::Message));
+        QCOMPARE(tidy.last(Kind::Message)->text, QString());
+        QCOMPARE(tidy.last(Kind::TableLaid)->value, 0);
         QVERIFY(!g.model.gameOnTable());
         QCOMPARE(g.model.CountVisibleShelves(), 0);
         QCOMPARE(g.ps().B_Round, roundBefore);

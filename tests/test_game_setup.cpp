@@ -45,7 +45,6 @@ struct Window {
     void deal(int level)
     {
         ps().N_Level = level;
-        ps().T_Level = level == 0 ? 100 : 200;
         form->PrepareGame(level);
         if (level == 0)
             form->DealShelves3();
@@ -254,7 +253,6 @@ private slots:
         pngs[7] = QByteArray("\x89PNG\r\n\x1a\n broken", 16);
         TestContent::writeArchive(w.base() + QLatin1Char('/'), pngs);
         w.ps().N_Level = 2;
-        w.ps().T_Level = 200;
         guardedAction([&] { w.form->PrepareGame(2); w.form->DealShelves4(); });
         QCOMPARE(w.boxes.boxes.size(), 1);
         QCOMPARE(w.boxes.boxes[0].kind, Dialogs::Box::Error);

@@ -196,7 +196,7 @@ private slots:
         PlayFixture f;
         f.pressLevel(level == 0 ? 3 : 0);  // start from the other frame
         f.pressLevel(level);
-        QCOMPARE(f.ps().T_Level, tagBase);
+        QCOMPARE(f.form->T_Level, tagBase);
         QCOMPARE(f.ps().N_Self, shelves);
         QCOMPARE(f.panel(QStringLiteral("p_Fr_06"))->isHidden(), level != 0);
         QCOMPARE(f.panel(QStringLiteral("p_Fr_12"))->isHidden(), level == 0);

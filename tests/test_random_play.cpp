@@ -143,8 +143,8 @@ public:
         if (ps.N_Level < -1 || ps.N_Level > 3)
             return QStringLiteral("N_Level %1").arg(ps.N_Level);
         const int tagBase = ps.N_Level < 0 ? 0 : ps.N_Level == 0 ? 100 : 200;
-        if (ps.T_Level != tagBase)
-            return QStringLiteral("T_Level %1 at N_Level %2").arg(ps.T_Level).arg(ps.N_Level);
+        if (game.form->T_Level != tagBase)
+            return QStringLiteral("T_Level %1 at N_Level %2").arg(game.form->T_Level).arg(ps.N_Level);
         if (ps.Correct_S != -1 && (ps.Correct_S < 0 || ps.Correct_S >= ps.N_Self))
             return QStringLiteral("Correct_S %1 of %2 shelves").arg(ps.Correct_S).arg(ps.N_Self);
         for (size_t level = 0; level < 4; ++level) {

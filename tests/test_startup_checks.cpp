@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(ps.Base_S, dir.path() + "/");
         QVERIFY(!ps.Miss_Base && !ps.Miss_Resolution && !ps.Miss_LCD);
         QCOMPARE(ps.N_Level, -1);
-        QCOMPARE(ps.T_Level, 0);
+        QCOMPARE(form.T_Level, 0);
         QCOMPARE(ps.N_Self, 0);
         QCOMPARE(ps.Correct_S, -1);
         QCOMPARE(ps.Game.State, 0);
