@@ -4,8 +4,6 @@
 #include "app/action_guard.h"
 #include "app/announcements.h"
 #include "app/t_form.h"
-#include "content/item_list.h"
-#include "content/picture_archive.h"
 #include "draw/description_view.h"
 #include "puzzle/description_pieces.h"
 
@@ -19,7 +17,6 @@
 
 namespace {
 
-constexpr int kCodeLength = 5;
 
 T_Form* formOf(const QWidget* widget)
 {
@@ -46,7 +43,7 @@ QStringList shelfItems(const T_Form& form, int shelf)
 {
     QStringList items;
     for (const QString& code : form.model().shelfCodes(shelf))
-        items << spokenItemName(form, code);
+        items << form.model().spokenName(code);
     return items;
 }
 
@@ -374,8 +371,7 @@ QString descriptionText(const T_Form& form, const DescriptionView& view)
     const QString shown = view.plainText();
     if (shown.isEmpty())
         return {};
-    const QString spoken =
-        form.model().spokenDescription([&form](const QString& code) { return spokenItemName(form, code); });
+    const QString spoken = form.model().spokenDescription();
     return spoken.isEmpty() ? shown.simplified() : spoken;
 }
 
@@ -547,30 +543,6 @@ QAccessibleInterface* trefoliaInterface(const QString& className, QObject* objec
 }
 
 }  // namespace
-
-QString spokenItemName(const T_Form& form, const QString& pictureCode)
-{
-    for (const QString& line : form.itemLines()) {
-        if (line.left(kCodeLength) != pictureCode)
-            continue;
-        if (const QString name = nameForm(line, 0); !name.isEmpty())
-            return name;
-        break;
-    }
-    bool isNumber = false;
-    const int number = pictureCode.toInt(&isNumber);
-    if (!isNumber)
-        return QStringLiteral("obrazek nr %1").arg(pictureCode.trimmed());
-    try {
-        QString name;
-        LoadArchivePicture(form.playState().Base_B, number, name);
-        if (!name.trimmed().isEmpty())
-            return name.trimmed();
-    } catch (...) {
-        // A damaged archive only costs the name; nobody must hear an error here.
-    }
-    return QStringLiteral("obrazek nr %1").arg(number);
-}
 
 void installAccessibility(T_Form* form)
 {

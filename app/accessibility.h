@@ -13,6 +13,3 @@ class T_Form;
 // Installs the interfaces (once per program) and names the window.
 void installAccessibility(T_Form* form);
 
-// An item as a screen reader says it, by its picture code: the list's first
-// name form, else the picture's name in the archive, else "obrazek nr N".
-QString spokenItemName(const T_Form& form, const QString& pictureCode);

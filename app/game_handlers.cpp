@@ -6,17 +6,6 @@
 // of the game and shows what the move changed. The rules are the model's;
 // nothing here decides anything.
 
-template <class MakeMove>
-void T_Form::perform(MakeMove&& makeMove)
-{
-    try {
-        showChange(makeMove());
-    } catch (...) {
-        showChange(game.takeAbandoned());
-        throw;
-    }
-}
-
 void T_Form::Etap_Click(QWidget* sender)
 {
     try {

@@ -54,22 +54,21 @@ void T_Form::PlayCue(int cue)
 
 void T_Form::i_Projekt_MouseDown(QWidget*, Qt::MouseButton button, ShiftState shift, int, int)
 {
-    if (!presenterOn() || ps.Correct_S < 0)
+    // Whether the press shows the matching shelf is the game's rule.
+    if (!presenterOn())
         return;
-    // In warm-up any press shows the matching shelf; in timed play only
-    // Ctrl with the left button alone, so a pupil does not find it by chance.
-    const bool ctrlLeft = button == Qt::LeftButton && shift.keys == Qt::ControlModifier
-                          && shift.buttons == Qt::MouseButtons(Qt::LeftButton);
-    if (ps.Rozgrzewka || ctrlLeft)
-        HighlightMatchingShelf(-5);
+    const bool ctrlLeftAlone = button == Qt::LeftButton && shift.keys == Qt::ControlModifier
+                               && shift.buttons == Qt::MouseButtons(Qt::LeftButton);
+    perform([&] { return game.presenterPress(ctrlLeftAlone); });
 }
 
 void T_Form::i_Projekt_MouseUp(QWidget*, Qt::MouseButton button, ShiftState shift, int, int)
 {
-    if (!presenterOn() || ps.Correct_S < 0)
+    if (!presenterOn())
         return;
-    if (button == Qt::LeftButton && shift.keys == Qt::ControlModifier && shift.buttons == Qt::NoButton)
-        HighlightMatchingShelf(-4);
+    const bool ctrlLeftReleased = button == Qt::LeftButton && shift.keys == Qt::ControlModifier
+                                  && shift.buttons == Qt::NoButton;
+    perform([&] { return game.presenterRelease(ctrlLeftReleased); });
 }
 
 void T_Form::i_Projekt_MouseMove(QWidget*, ShiftState, int, int)

@@ -220,5 +220,17 @@ private:
     int contrastPictureSize = 0;
 };
 
+template <class MakeMove>
+void T_Form::perform(MakeMove&& makeMove)
+{
+    try {
+        showChange(makeMove());
+    } catch (...) {
+        showChange(game.takeAbandoned());
+        throw;
+    }
+}
+
+
 // The single main window and its splash, as the program entry made them.
 extern QPointer<T_Form> _Form;

@@ -20,6 +20,7 @@ list(APPEND TREFOLIA_CORE_SOURCES
   content/set_locations.cpp content/set_locations.h
   content/set_text.cpp content/set_text.h
   content/sound_cues.cpp content/sound_cues.h
+  content/spoken_name.cpp content/spoken_name.h
   content/wav_writer.cpp content/wav_writer.h
   content/windows1250.cpp content/windows1250.h
 )

@@ -2,6 +2,7 @@
 #include "game/game_model.h"
 
 #include "content/item_list.h"
+#include "content/spoken_name.h"
 #include "game/ordinals.h"
 #include "game/time_format.h"
 #include "puzzle/arrangements.h"
@@ -209,11 +210,17 @@ QStringList GameModel::shelfCodes(int shelf) const
     return codes;
 }
 
-QString GameModel::spokenDescription(const std::function<QString(const QString&)>& nameOf) const
+QString GameModel::spokenDescription() const
 {
     if (table.pieces.isEmpty() && table.words.isEmpty())
         return {};
-    return ::spokenDescription(ps.N_Level, ps.Nr_Frazy, ps.TElement, table.lines, nameOf);
+    return ::spokenDescription(ps.N_Level, ps.Nr_Frazy, ps.TElement, table.lines,
+                               [this](const QString& code) { return spokenName(code); });
+}
+
+QString GameModel::spokenName(const QString& pictureCode) const
+{
+    return spokenItemName(table.lines, ps.Base_B, pictureCode);
 }
 
 // ---- game set-up and deal
