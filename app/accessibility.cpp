@@ -47,9 +47,55 @@ QStringList shelfItems(const T_Form& form, int shelf)
     return items;
 }
 
+// The shelves of a frame that stand on the table, in reading order on
+// screen (top row first): the rows only place them, so a screen reader's
+// "where am I" counts a shelf among the shelves, not within its row.
+QList<QWidget*> shelvesOfFrame(const QWidget* frame)
+{
+    QList<QWidget*> shelves;
+    if (!frame || !frame->isVisible())
+        return shelves;
+    for (QWidget* row : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* shelf : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (isShelf(shelf) && shelf->isVisible())
+                shelves << shelf;
+    std::sort(shelves.begin(), shelves.end(), [frame](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(frame, a->rect().center());
+        const QPoint pb = b->mapTo(frame, b->rect().center());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return shelves;
+}
+
+bool isShelfFrame(const QObject* control)
+{
+    return control && (control->objectName() == QLatin1String("p_Fr_06") || control->objectName() == QLatin1String("p_Fr_12"));
+}
+
+class ShelfListAccessible : public QAccessibleWidget {
+public:
+    explicit ShelfListAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::List, QStringLiteral("Półki")) {}
+    int childCount() const override { return int(shelvesOfFrame(widget()).size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(shelvesOfFrame(widget()).value(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(shelvesOfFrame(widget()).indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+};
+
 class ShelfAccessible : public QAccessibleWidget {
 public:
     explicit ShelfAccessible(Panel* shelf) : QAccessibleWidget(shelf, QAccessible::ListItem) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        const QWidget* row = widget()->parentWidget();
+        return row && isShelfFrame(row->parentWidget()) ? QAccessible::queryAccessibleInterface(row->parentWidget())
+                                                         : QAccessibleWidget::parent();
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -297,17 +343,13 @@ public:
             return QAccessibleWidget::text(t);
         if (name.startsWith(QLatin1String("sb_Level_")))
             return QStringLiteral("Poziom %1").arg(tagOf(widget()) + 1);
-        if (name == QLatin1String("sb_Mode_0"))
-            return QStringLiteral("Tryb usuwania półki, która nie pasuje do opisu");
-        if (name == QLatin1String("sb_Mode_1"))
-            return QStringLiteral("Tryb wskazywania półki, która pasuje do opisu");
-        if (name == QLatin1String("sb_Mode_2"))
-            return QStringLiteral("Tryb zaznaczania półek, które nie pasują do opisu");
+        if (name.startsWith(QLatin1String("sb_Mode_")))
+            return modeName(name.back().digitValue());
         if (name == QLatin1String("sb_Delete"))
             return QStringLiteral("Usuwanie zaznaczonych półek");
+        // A check box that is checked in timed play: its name and its state agree.
         if (name == QLatin1String("tb_Warm_Play"))
-            return form->playState().Rozgrzewka ? QStringLiteral("Tryb gry: rozgrzewka")
-                                                : QStringLiteral("Tryb gry: gra na czas");
+            return QStringLiteral("Gra na czas");
         if (name.startsWith(QLatin1String("tb_Sound_")))
             return form->playState().B_Sound ? QStringLiteral("Dźwięk włączony") : QStringLiteral("Dźwięk wyłączony");
         if (name.startsWith(QLatin1String("tb_Help_")))
@@ -323,9 +365,9 @@ public:
         // A sound button that is down means sound off: it reads as checked
         // while the sound is on.
         const T_Form* form = formOf(widget());
-        s.checked = widget()->objectName().startsWith(QLatin1String("tb_Sound_")) && form
-                        ? form->playState().B_Sound
-                        : button->isChecked();
+        s.checked = widget()->objectName().startsWith(QLatin1String("tb_Sound_")) && form ? form->playState().B_Sound
+                    : widget()->objectName() == QLatin1String("tb_Warm_Play") && form ? !form->playState().Rozgrzewka
+                                                                                       : button->isChecked();
         return s;
     }
 
@@ -512,6 +554,8 @@ QAccessibleInterface* trefoliaInterface(const QString& className, QObject* objec
         auto* panel = static_cast<Panel*>(widget);
         if (isShelf(panel))
             return new ShelfAccessible(panel);
+        if (isShelfFrame(panel))
+            return new ShelfListAccessible(panel);
         if (name == QLatin1String("p_Komunikat"))
             return new CaptionAccessible(panel, QAccessible::StaticText);
         if (name == QLatin1String("p_Play"))
@@ -543,6 +587,26 @@ QAccessibleInterface* trefoliaInterface(const QString& className, QObject* objec
 }
 
 }  // namespace
+
+QString modeName(int mode)
+{
+    switch (mode) {
+    case GameModel::RemoveMode: return QStringLiteral("Tryb usuwania półki, która nie pasuje do opisu");
+    case GameModel::PointMode: return QStringLiteral("Tryb wskazywania półki, która pasuje do opisu");
+    case GameModel::MarkMode: return QStringLiteral("Tryb zaznaczania półek, które nie pasują do opisu");
+    default: return {};
+    }
+}
+
+QString spokenControl(QWidget* control)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return {};
+    const QString name = iface->text(QAccessible::Name);
+    const QString state = iface->text(QAccessible::Description);
+    return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
+}
 
 void installAccessibility(T_Form* form)
 {

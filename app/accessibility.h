@@ -8,8 +8,16 @@
 
 #include <QString>
 
+class QWidget;
 class T_Form;
 
 // Installs the interfaces (once per program) and names the window.
 void installAccessibility(T_Form* form);
+
+// A mode of play in the words of the rules ("Tryb usuwania półki, …").
+QString modeName(int mode);
+
+// A control as a screen reader names it on focus: its name, and its state
+// words where it has some (a shelf's "zaznaczona").
+QString spokenControl(QWidget* control);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/announcements.h"
 
+#include "app/accessibility.h"
 #include "app/keyboard.h"
 #include "app/t_form.h"
 
@@ -62,8 +63,15 @@ bool isShelf(const QWidget* widget)
 // picture is out of play: those reports are not passed on.
 QAccessible::UpdateHandler passOn = nullptr;
 
+// A deal's first shelf, whose focus report is held back (see holdNextFocusReport).
+QPointer<QWidget> heldFocus;
+
 bool unheard(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::Focus && heldFocus && event->object() == heldFocus) {
+        heldFocus = nullptr;
+        return true;
+    }
     if (event->type() != QAccessible::StateChanged)
         return false;
     QAccessible::State onlyDisabled;
@@ -108,6 +116,10 @@ Announcer::Announcer(T_Form* form) : QObject(form), form(form), help(form->contr
                     if (std::exchange(descriptionDealt, false))
                         announceDescription();
                 });
+    // Only a mode button's own press names the mode: a deal keeps the mode.
+    for (int mode = 0; mode < 3; ++mode)
+        connect(form->control<QAbstractButton>(QStringLiteral("sb_Mode_%1").arg(mode)), &QAbstractButton::clicked,
+                this, [this, mode] { announce(modeName(mode)); });
     qApp->installEventFilter(this);
 }
 
@@ -195,9 +207,31 @@ void Announcer::announceDescription()
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form->control(QStringLiteral("rve_Text")));
     const QString text = view ? view->text(QAccessible::Name) : QString();
+    // The shelf the deal put the focus on comes after the description.
+    QWidget* focused = form->focusWidget();
+    const QString shelf = focused && form->shelfOfPanel(focused) >= 0 ? spokenControl(focused) : QString();
     if (!text.isEmpty())
+        announce(shelf.isEmpty() ? text : text + QStringLiteral(" ") + shelf);
+}
+
+void Announcer::repeatDescription()
+{
+    if (form->playState().Correct_S < 0) {
+        announce(QStringLiteral("Na stole nie ma gry. Grę zaczyna klawisz poziomu: 1, 2, 3 lub 4."));
+        return;
+    }
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(form->control(QStringLiteral("rve_Text")));
+    if (const QString text = view ? view->text(QAccessible::Name) : QString(); !text.isEmpty())
         announce(text);
 }
+
+void Announcer::announceFocusAgain(QWidget* control)
+{
+    if (const QString text = spokenControl(control); !text.isEmpty())
+        announce(text);
+}
+
+void Announcer::holdNextFocusReport(QWidget* shelf) { heldFocus = shelf; }
 
 void installAnnouncements(T_Form* form)
 {

@@ -29,6 +29,13 @@ public:
 
     // Tells `text` to assistive technology now.
     void announce(const QString& text);
+    // The description of the game on the table again, or that there is none.
+    void repeatDescription();
+    // A control the focus stayed on, as its focus would have named it.
+    void announceFocusAgain(QWidget* control);
+    // The next focus move onto a shelf is not reported: a deal tells its
+    // description first and then that shelf, in one announcement.
+    static void holdNextFocusReport(QWidget* shelf);
 
 signals:
     // Each announcement as it is made.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/keyboard.h"
 
+#include "app/accessibility.h"
 #include "app/action_guard.h"
+#include "app/announcements.h"
 #include "app/focus_ring.h"
 #include "app/high_contrast.h"
 #include "app/t_form.h"
@@ -66,7 +68,8 @@ QString KeyboardNavigator::keyList()
                           "które nie pasują do opisu; Delete lub Backspace – usuwanie zaznaczonych półek; "
                           "strzałki, Home, End – przejście między półkami; Enter lub spacja – wybór półki; "
                           "R – rozgrzewka lub gra na czas; D – dźwięk; K – widok o wysokim kontraście; "
-                          "F1 – zasady gry, Esc – ukrycie zasad; Tab, Shift+Tab – przejście między przyciskami.");
+                          "F1 – zasady gry, Esc – ukrycie zasad; Tab, Shift+Tab – przejście między przyciskami; "
+                          "O – opis jeszcze raz; P – wszystkie półki po kolei.");
 }
 
 bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
@@ -125,7 +128,7 @@ bool KeyboardNavigator::keyPressed(const QKeyEvent& event)
         Qt::Key_1,    Qt::Key_2,     Qt::Key_3,  Qt::Key_4,      Qt::Key_U,     Qt::Key_W,      Qt::Key_Z,
         Qt::Key_R,    Qt::Key_D,     Qt::Key_F1, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_Backspace,
         Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,    Qt::Key_Return,
-        Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_K};
+        Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_K,      Qt::Key_O,     Qt::Key_P};
     if (!ourKeys.contains(key))
         return false;
     // A key held down acts once.
@@ -163,8 +166,19 @@ bool KeyboardNavigator::keyPressed(const QKeyEvent& event)
     case Qt::Key_Z:
         clickIfUsable(form->control(QStringLiteral("sb_Mode_2")));
         break;
+    case Qt::Key_O:
+        if (Announcer* announcer = form->findChild<Announcer*>())
+            announcer->repeatDescription();
+        break;
+    case Qt::Key_P:
+        readAllShelves();
+        break;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: {
+        if (!form->model().takesClicks() || !form->model().gameOnTable()) {
+            answerNoPlay();
+            break;
+        }
         QWidget* before = form->focusWidget();
         const QPoint centre = before ? centreIn(form, before) : QPoint();
         clickIfUsable(form->control(QStringLiteral("sb_Delete")));
@@ -221,11 +235,41 @@ void KeyboardNavigator::letGoOfVanishingShelf(QWidget* control, QWidget* focusTh
         focused->clearFocus();
 }
 
+void KeyboardNavigator::answerNoPlay()
+{
+    // A key for the shelves where none take a move: the pupil hears why,
+    // as a sighted one sees the greyed or empty table.
+    Announcer* announcer = form->findChild<Announcer*>();
+    if (!announcer)
+        return;
+    if (form->model().decided())
+        announcer->announce(QStringLiteral("Gra zakończona. Następną grę zaczyna klawisz poziomu: 1, 2, 3 lub 4."));
+    else if (!form->model().gameOnTable())
+        announcer->announce(QStringLiteral("Na stole nie ma gry. Grę zaczyna klawisz poziomu: 1, 2, 3 lub 4."));
+}
+
+void KeyboardNavigator::readAllShelves()
+{
+    const QList<QWidget*> shelves = shelvesOnScreen();
+    if (shelves.isEmpty()) {
+        answerNoPlay();
+        return;
+    }
+    // One announcement: the next key a pupil presses stops the speech.
+    QStringList spoken;
+    for (QWidget* shelf : shelves)
+        spoken << spokenControl(shelf);
+    if (Announcer* announcer = form->findChild<Announcer*>())
+        announcer->announce(spoken.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
 void KeyboardNavigator::pressFocused()
 {
     QWidget* focused = form->focusWidget();
-    if (!usable(focused))
+    if (!usable(focused)) {
+        answerNoPlay();
         return;
+    }
     if (shelvesOnScreen().contains(focused)) {
         const QPoint centre = centreIn(form, focused);
         // The same move a left click on the shelf makes.
@@ -240,8 +284,10 @@ void KeyboardNavigator::pressFocused()
 void KeyboardNavigator::moveAmongShelves(int key)
 {
     const QList<QWidget*> shelves = shelvesOnScreen();
-    if (shelves.isEmpty())
+    if (shelves.isEmpty()) {
+        answerNoPlay();
         return;
+    }
     QWidget* current = form->focusWidget();
     if (key == Qt::Key_Home || !shelves.contains(current)) {
         focusOn(key == Qt::Key_End ? shelves.last() : shelves.first());
@@ -270,8 +316,8 @@ void KeyboardNavigator::moveAmongShelves(int key)
             bestDistance = distance;
         }
     }
-    if (best)
-        focusOn(best);
+    // No shelf that way: the focus stays, and is named again.
+    focusOn(best ? best : current);
 }
 
 void KeyboardNavigator::moveAlongChain(bool forward)
@@ -326,6 +372,12 @@ QList<QWidget*> KeyboardNavigator::focusChain() const
 
 void KeyboardNavigator::focusOn(QWidget* control)
 {
+    // A focus that stays where it is makes no report: the pupil hears the
+    // control again all the same (Home on the first shelf, End on the last).
+    if (control && control == form->focusWidget() && ringWanted) {
+        if (Announcer* announcer = form->findChild<Announcer*>())
+            announcer->announceFocusAgain(control);
+    }
     if (control)
         control->setFocus(Qt::TabFocusReason);
     updateRing();
@@ -364,9 +416,16 @@ void KeyboardNavigator::settle(QWidget* acted, QPoint actedCentre)
 void KeyboardNavigator::focusFirstShelfOfDeal()
 {
     const QList<QWidget*> shelves = shelvesOnScreen();
-    if (form->playState().Correct_S >= 0 && !shelves.isEmpty())
-        focusOn(shelves.first());
-    else
+    if (form->playState().Correct_S >= 0 && !shelves.isEmpty()) {
+        // The deal's description is told first and this shelf after it, in
+        // one announcement: a focus report now would speak the shelf first
+        // and cut the description short.
+        if (shelves.first() != form->focusWidget())
+            Announcer::holdNextFocusReport(shelves.first());
+        shelves.first()->setFocus(Qt::TabFocusReason);
+        Announcer::holdNextFocusReport(nullptr);
+        updateRing();
+    } else
         settle(nullptr, {});
 }
 

@@ -39,6 +39,10 @@ private:
     void letGoOfVanishingShelf(QWidget* control, QWidget* focusThen);
     void handOnFocusOfVanishingShelf(QWidget* shelf);
     void pressFocused();
+    // What a key for the shelves says where no shelf takes a move.
+    void answerNoPlay();
+    // Every shelf on the table in reading order, each with its items.
+    void readAllShelves();
     void moveAmongShelves(int key);
     void moveAlongChain(bool forward);
 

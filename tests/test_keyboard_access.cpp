@@ -228,8 +228,8 @@ private slots:
         QTest::newRow("point mode") << "k:Z" << "sb_Mode_1" << "Tryb wskazywania półki, która pasuje do opisu" << radio << 0 << "";
         QTest::newRow("mark mode") << "k:Z" << "sb_Mode_2" << "Tryb zaznaczania półek, które nie pasują do opisu" << radio << 1 << "";
         QTest::newRow("delete") << "" << "sb_Delete" << "Usuwanie zaznaczonych półek" << button << -1 << "";
-        QTest::newRow("warm-up") << "" << "tb_Warm_Play" << "Tryb gry: rozgrzewka" << check << 0 << "";
-        QTest::newRow("timed play") << "k:R" << "tb_Warm_Play" << "Tryb gry: gra na czas" << check << 1 << "";
+        QTest::newRow("warm-up") << "" << "tb_Warm_Play" << "Gra na czas" << check << 0 << "";
+        QTest::newRow("timed play") << "k:R" << "tb_Warm_Play" << "Gra na czas" << check << 1 << "";
         QTest::newRow("sound on") << "" << "tb_Sound_1" << "Dźwięk włączony" << check << 1 << "Włącz / wyłącz dźwięki";
         QTest::newRow("sound off") << "k:D" << "tb_Sound_2" << "Dźwięk wyłączony" << check << 0 << "Włącz / wyłącz dźwięki";
         QTest::newRow("rules") << "" << "tb_Help_0" << "Zasady gry" << button << -1 << "";
@@ -347,23 +347,34 @@ private slots:
         QVERIFY(!announced[0].contains(u"Klawisze") && announced[0].size() < 100);
     }
 
-    // Told unasked, in order: the description after a deal, every message,
-    // a shelf's new mark, the rules when shown ("rules": the rules with the
-    // keys; "description": what the description reads).
+    // Told unasked, in order: the description after a deal and then the
+    // shelf it focused, every message, a chosen mode, a shelf's new mark, the
+    // rules when shown ("rules": the rules with the keys; "dealt": the
+    // description and a shelf; "description": the description alone;
+    // "focus": the focused shelf again; "all": every shelf on the table).
     void announcements_data()
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("told");
-        QTest::newRow("deal, mistake") << "k:2 k:W wrong k:Enter" << QStringList{"description", "Pomyłka! Graj dalej"};
-        QTest::newRow("deal, win") << "k:1 k:W match k:Enter" << QStringList{"description", "Brawo! Gra zakończona"};
-        QTest::newRow("mark, unmark") << "k:4 k:Z wrong k:Space k:Space" << QStringList{"description", "zaznaczona", "niezaznaczona"};
-        QTest::newRow("a mark by the mouse") << "k:4 k:Z click-wrong" << QStringList{"description", "zaznaczona"};
-        QTest::newRow("a mode key tells nothing") << "k:3 k:Z k:U k:Right" << QStringList{"description"};
+        const QString point = QStringLiteral("Tryb wskazywania półki, która pasuje do opisu");
+        const QString mark = QStringLiteral("Tryb zaznaczania półek, które nie pasują do opisu");
+        const QString over = QStringLiteral("Gra zakończona. Następną grę zaczyna klawisz poziomu: 1, 2, 3 lub 4.");
+        QTest::newRow("deal, mistake") << "k:2 k:W wrong k:Enter" << QStringList{"dealt", point, "Pomyłka! Graj dalej"};
+        QTest::newRow("deal, win") << "k:1 k:W match k:Enter" << QStringList{"dealt", point, "Brawo! Gra zakończona"};
+        QTest::newRow("mark, unmark") << "k:4 k:Z wrong k:Space k:Space" << QStringList{"dealt", mark, "zaznaczona", "niezaznaczona"};
+        QTest::newRow("a mark by the mouse") << "k:4 k:Z click-wrong" << QStringList{"dealt", mark, "zaznaczona"};
+        QTest::newRow("a mode key tells its mode") << "k:3 k:Z k:U k:Right" << QStringList{"dealt", mark, "Tryb usuwania półki, która nie pasuje do opisu"};
         QTest::newRow("timed play, warm-up") << "k:R k:R" << QStringList{"Gra na czas", "Rozgrzewka"};
-        QTest::newRow("a mistake repeated") << "k:2 k:W wrong k:Enter k:Enter" << QStringList{"description", "Pomyłka! Graj dalej", "Pomyłka! Graj dalej"};
-        QTest::newRow("round clock near its end, round over") << "k:R k:1 tick:1200" << QStringList{"Gra na czas", "description", "Zostało 60 s", "Zostało 30 s", "Zostało 10 s", "Upłynął czas! Koniec rundy"};
-        QTest::newRow("a mistake's charge passes a mark once") << "k:R k:2 tick:500 k:W wrong k:Enter" << QStringList{"Gra na czas", "description", "Pomyłka! Graj dalej", "Zostało 52 s"};
+        QTest::newRow("a mistake repeated") << "k:2 k:W wrong k:Enter k:Enter" << QStringList{"dealt", point, "Pomyłka! Graj dalej", "Pomyłka! Graj dalej"};
+        QTest::newRow("round clock near its end, round over") << "k:R k:1 tick:1200" << QStringList{"Gra na czas", "dealt", "Zostało 60 s", "Zostało 30 s", "Zostało 10 s", "Upłynął czas! Koniec rundy"};
+        QTest::newRow("a mistake's charge passes a mark once") << "k:R k:2 tick:500 k:W wrong k:Enter" << QStringList{"Gra na czas", "dealt", point, "Pomyłka! Graj dalej", "Zostało 52 s"};
         QTest::newRow("rules on F1, none on Esc") << "k:F1 k:Escape" << QStringList{"rules"};
+        QTest::newRow("Home on the first shelf names it again") << "k:1 k:Home" << QStringList{"dealt", "focus"};
+        QTest::newRow("an arrow on a won game answers") << "k:1 k:W match k:Enter k:Right" << QStringList{"dealt", point, "Brawo! Gra zakończona", over};
+        QTest::newRow("Enter on a lost game answers") << "k:3 match k:Enter k:Enter" << QStringList{"dealt", "Pomyłka! Koniec gry", over};
+        QTest::newRow("an arrow on an empty table answers") << "k:Left" << QStringList{"Na stole nie ma gry. Grę zaczyna klawisz poziomu: 1, 2, 3 lub 4."};
+        QTest::newRow("O repeats the description") << "k:4 k:Right k:O" << QStringList{"dealt", "description"};
+        QTest::newRow("P reads every shelf") << "k:2 k:P" << QStringList{"dealt", "all"};
     }
     void announcements()
     {
@@ -385,8 +396,23 @@ private slots:
             QVERIFY(announced[0].contains(KeyboardNavigator::keyList()));
             return;
         }
-        QVERIFY(!description.isEmpty() || !told.contains(QString()));
-        QCOMPARE(announced, told);
+        QCOMPARE(announced.size(), told.size());
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            if (told[i] == u"dealt") {
+                // The description comes first, the shelf the deal focused after it.
+                QVERIFY2(!description.isEmpty() && announced[i].startsWith(description + QStringLiteral(" Półka ")), qPrintable(announced[i]));
+            } else if (told[i] == u"focus") {
+                QVERIFY(f.form->focusWidget());
+                QCOMPARE(announced[i], QAccessible::queryAccessibleInterface(f.form->focusWidget())->text(QAccessible::Name));
+            } else if (told[i] == u"all") {
+                // Top row first, each shelf with its items, none left out.
+                // The deal focused the first shelf in reading order.
+                QCOMPARE(announced[i].count(u"Półka "), f.form->model().CountVisibleShelves());
+                QVERIFY(announced[i].startsWith(QAccessible::queryAccessibleInterface(f.form->focusWidget())->text(QAccessible::Name)));
+            } else {
+                QCOMPARE(announced[i], told[i] == u"description" ? description : told[i]);
+            }
+        }
     }
 };
 

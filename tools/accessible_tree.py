@@ -104,7 +104,7 @@ def listen_while_playing(app, seconds):
             heard.append("%s [%s] %s" % (event.type, source.getRoleName(), source.queryValue().currentValue))
 
     def play():
-        press(app, pyatspi.ROLE_CHECK_BOX, "Tryb gry: rozgrzewka")
+        press(app, pyatspi.ROLE_CHECK_BOX, "Gra na czas")
         press(app, pyatspi.ROLE_RADIO_BUTTON, "Poziom 3")
         press(app, pyatspi.ROLE_RADIO_BUTTON, "Tryb wskazywania półki, która pasuje do opisu")
         shelf = next(node for node in find_all(app, pyatspi.ROLE_LIST_ITEM)
