@@ -365,9 +365,10 @@ public:
         // A sound button that is down means sound off: it reads as checked
         // while the sound is on.
         const T_Form* form = formOf(widget());
-        s.checked = widget()->objectName().startsWith(QLatin1String("tb_Sound_")) && form ? form->playState().B_Sound
-                    : widget()->objectName() == QLatin1String("tb_Warm_Play") && form ? !form->playState().Rozgrzewka
-                                                                                       : button->isChecked();
+        // The switch is down in timed play: "Gra na czas" reads as checked then.
+        s.checked = widget()->objectName().startsWith(QLatin1String("tb_Sound_")) && form
+                        ? form->playState().B_Sound
+                        : button->isChecked();
         return s;
     }
 

@@ -289,12 +289,8 @@ void KeyboardNavigator::moveAmongShelves(int key)
         return;
     }
     QWidget* current = form->focusWidget();
-    if (key == Qt::Key_Home || !shelves.contains(current)) {
-        focusOn(key == Qt::Key_End ? shelves.last() : shelves.first());
-        return;
-    }
-    if (key == Qt::Key_End) {
-        focusOn(shelves.last());
+    if (key == Qt::Key_Home || key == Qt::Key_End || !shelves.contains(current)) {
+        moveFocusAmongShelves(key == Qt::Key_End ? shelves.last() : shelves.first());
         return;
     }
     // Left and Right stay within the row. Up and Down keep to the column
@@ -317,7 +313,18 @@ void KeyboardNavigator::moveAmongShelves(int key)
         }
     }
     // No shelf that way: the focus stays, and is named again.
-    focusOn(best ? best : current);
+    moveFocusAmongShelves(best ? best : current);
+}
+
+void KeyboardNavigator::moveFocusAmongShelves(QWidget* shelf)
+{
+    // A focus that stays where it is makes no report: the pupil hears the
+    // shelf again all the same (Home on the first shelf, End on the last).
+    if (shelf == form->focusWidget()) {
+        if (Announcer* announcer = form->findChild<Announcer*>())
+            announcer->announceFocusAgain(shelf);
+    }
+    focusOn(shelf);
 }
 
 void KeyboardNavigator::moveAlongChain(bool forward)
@@ -372,12 +379,6 @@ QList<QWidget*> KeyboardNavigator::focusChain() const
 
 void KeyboardNavigator::focusOn(QWidget* control)
 {
-    // A focus that stays where it is makes no report: the pupil hears the
-    // control again all the same (Home on the first shelf, End on the last).
-    if (control && control == form->focusWidget() && ringWanted) {
-        if (Announcer* announcer = form->findChild<Announcer*>())
-            announcer->announceFocusAgain(control);
-    }
     if (control)
         control->setFocus(Qt::TabFocusReason);
     updateRing();

@@ -44,6 +44,7 @@ private:
     // Every shelf on the table in reading order, each with its items.
     void readAllShelves();
     void moveAmongShelves(int key);
+    void moveFocusAmongShelves(QWidget* shelf);
     void moveAlongChain(bool forward);
 
     Panel* currentFrame() const;

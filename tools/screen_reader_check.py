@@ -48,10 +48,30 @@ CHECKS = [
      "R did not say the new way of playing (\"Gra na czas\") alone: the focus ran over other controls"),
     ("rules on F1", ("rules",), r"Zasady gry\. Znajdź półkę", None,
      "F1 did not read the rules as text"),
+    ("shelf after a deal", ("deal", "deal-only"), r"Półka [0-9A-F]+: \S", None,
+     "after a deal Orca did not name the focused shelf"),
+    ("description before the shelf", ("deal-order",), None, None,
+     "after a deal Orca did not say the description before the focused shelf"),
+    ("shelf again after Home on the first shelf", ("home-again",), r"Półka [0-9A-F]+: \S", None,
+     "Home on the first shelf left the focus where it was, and Orca said nothing"),
+    ("mode on U, W, Z", ("mode",), r"Tryb (usuwania półki|wskazywania półki|zaznaczania półek)", None,
+     "a mode key did not say the mode in the words of the rules"),
+    ("answer on a decided game", ("decided",), r"Gra zakończona\. Następną grę zaczyna", None,
+     "an arrow on a finished game met silence"),
+    ("repeat key", ("repeat",), None, None,
+     "O did not read the description again"),
+    ("read-all key", ("all",), r"Półka [0-9A-F]+: .*Półka [0-9A-F]+: ", None,
+     "P did not read the shelves on the table one after another"),
+    ("where am I among the shelves", ("whereami",), r"\b\d+ (z|of) (6|12)\b", None,
+     "Orca's where-am-I did not give the shelf's place among the shelves on the table"),
+    ("switch name and state agree", ("switch",), r"Gra na czas.*(?<!nie)(zaznaczon|(?<!not )checked)", None,
+     "the focused warm-up/timed switch did not say \"Gra na czas\" checked in timed play"),
 ]
 # Never said, anywhere in the session: the clock is in seconds.
 FORBIDDEN = [("no percentage", r"procent|percent|%",
-              "Orca said a percentage: the round clock must be read in seconds")]
+              "Orca said a percentage: the round clock must be read in seconds"),
+             ("no role word against a state", r"rozgrzewka\S* (pole wyboru|przycisk opcji|check box|radio button) (niezaznaczon|not checked)",
+              "Orca named warm-up and said unchecked in one breath")]
 
 # Where a description names an item, the case its sentence needs: the
 # nominative (form 0), genitive (1) or instrumental (2) of the item lists.
@@ -212,6 +232,11 @@ def play_game(s, app, level, shelves, think=0, remove=False):
     s.steps.write(json.dumps(rec, ensure_ascii=False) + "\n")
     for key in ("Right", "Down", "Left", "Up", "End", "Home"):
         s.step("arrow", [key], pattern=r"Półka [0-9A-F]+:")
+    s.step("home-again", ["Home"], pattern=r"Półka [0-9A-F]+:")
+    s.step("whereami", ["KP_Enter"], pattern=r" z ")
+    rec = s.step("repeat", ["o"], expected=text)
+    s.step("all", ["p"], pattern=r"Półka [0-9A-F]+: .*Półka")
+    s.key("Escape")  # stops the reading
     s.step("mode", ["z"])
     s.step("mark", ["space"], pattern=r"zaznaczona")
     s.step("arrow", ["Right"], pattern=r"Półka [0-9A-F]+:")
@@ -228,6 +253,7 @@ def play_game(s, app, level, shelves, think=0, remove=False):
         now = message(app)
         if now.startswith(("Brawo!", "Dobrze!")):
             s.steps.write(json.dumps({"kind": "win", "start": rec["start"], "end": rec["end"]}) + "\n")
+            s.step("decided", ["Right"], pattern=r"Gra zakończona")
             return
         if now.startswith("Pomyłka! Graj dalej") and (mistakes == 0 or before != now):
             s.steps.write(json.dumps({"kind": "mistake", "start": rec["start"], "end": rec["end"]}) + "\n")
@@ -291,6 +317,9 @@ def check(log, steps_file, content=None):
     for i, step in enumerate(steps):
         if step["kind"] == "deal" and i + 1 < len(steps) and steps[i + 1]["kind"] == "deal-text":
             step["expected"] = steps[i + 1]["expected"]
+            order = dict(step, kind="deal-order")
+            order["pattern"] = re.escape(" ".join(step["expected"].split())) + r".*Półka [0-9A-F]+: "
+            steps.append(order)
     failures = 0
     for name, kinds, pattern, forbidden, failure in CHECKS:
         applicable = [st for st in steps if st["kind"] in kinds]
@@ -301,7 +330,7 @@ def check(log, steps_file, content=None):
         missed = 0
         for st in applicable:
             heard = " ".join(s for n, s in said if st["start"] <= n < st["end"])
-            wanted = pattern or re.escape(" ".join(st.get("expected", "").split()) or "\0")
+            wanted = pattern or st.get("pattern") or re.escape(" ".join(st.get("expected", "").split()) or "\0")
             heard = " ".join(heard.split())
             if not re.search(wanted, heard) or (forbidden and re.search(forbidden, heard)):
                 missed += 1
