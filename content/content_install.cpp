@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -37,10 +38,10 @@ bool present(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// Removes a set that is no longer kept. A set reached through a link (the
-// packaged game's Base/ is one) loses only the link: what it points at
-// belongs to someone else.
-void removeSet(const QString& path)
+// Removes what is not a kept version: a copy cut off part-way. A set
+// reached through a link loses only the link: what it points at belongs
+// to someone else.
+void discard(const QString& path)
 {
     if (QFileInfo(path).isSymLink())
         QFile::remove(path);
@@ -93,19 +94,50 @@ void checkSource(const QString& contentDir)
                         faults.join(QLatin1Char('\n')));
 }
 
-void swapIn(const QString& contentDir, const QDir& parent, const QString& name, const CopyStep& copy)
+// The name the version that is <name>.poprzedni takes when a newer one
+// takes its place: <name>.poprzedni.N, one past the highest number in use.
+QString nextOlderName(const QDir& parent, const QString& name)
+{
+    int highest = 0;
+    const QString stem = name + backupSuffix + QLatin1Char('.');
+    for (const QString& entry : parent.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int n = entry.startsWith(stem) ? entry.mid(stem.size()).toInt(&number) : 0;
+        if (number && n > highest)
+            highest = n;
+    }
+    return parent.filePath(stem + QString::number(highest + 1));
+}
+
+// Steps the version of `name` now at `current` back by renames: the
+// previous version moves on among the older ones, `current` becomes the
+// previous. Returns where the previous went (empty when there was none);
+// throws GameError, undoing the step, when a rename fails.
+QString stepBack(const QDir& parent, const QString& name, const QString& current)
+{
+    const QString previous = parent.filePath(name + backupSuffix);
+    const bool hadPrevious = present(previous);
+    const QString older = hadPrevious ? nextOlderName(parent, name) : QString();
+    if (hadPrevious && !QDir().rename(previous, older))
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(previous)));
+    if (!QDir().rename(current, previous)) {
+        if (hadPrevious)
+            QDir().rename(older, previous);
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(current)));
+    }
+    return older;
+}
+
+QString swapIn(const QString& contentDir, const QDir& parent, const QString& name, const CopyStep& copy)
 {
     const QString base = parent.filePath(name);
-    const QString previous = parent.filePath(name + backupSuffix);
     const QString incoming = parent.filePath(name + QStringLiteral(".nowy"));
-    const QString outgoing = parent.filePath(name + QStringLiteral(".usuwany"));
-    // Leftovers of an install that was cut off hold nothing that is kept.
-    removeSet(incoming);
-    removeSet(outgoing);
+    // The leftover of an install that was cut off is a partial copy.
+    discard(incoming);
 
     errno = 0;
     if (!QDir().mkdir(incoming))
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu %1: %2; nic nie zmieniono.")
+        throw GameError(QStringLiteral("Nie można utworzyć folderu %1: %2; nic nie zmieniono.")
                             .arg(shown(incoming), IoError::systemReason(errno != 0 ? errno : EACCES)));
     const QDir source(contentDir);
     QStringList files = ContentCheck::contentFiles();
@@ -114,7 +146,7 @@ void swapIn(const QString& contentDir, const QDir& parent, const QString& name, 
             files << optional;
     for (const QString& file : files) {
         if (!copy(source.filePath(file), incoming + QLatin1Char('/') + file)) {
-            removeSet(incoming);
+            discard(incoming);
             throw GameError(QStringLiteral("Nie można skopiować pliku %1 do %2; nic nie zmieniono")
                                 .arg(shown(source.filePath(file)), shown(incoming)));
         }
@@ -122,41 +154,38 @@ void swapIn(const QString& contentDir, const QDir& parent, const QString& name, 
     // The copy is checked too: what the game will read is what was checked.
     const QStringList copied = ContentCheck::checkDirectory(incoming);
     if (!copied.isEmpty()) {
-        removeSet(incoming);
+        discard(incoming);
         throw GameError(QStringLiteral("Kopia zestawu jest niepełna; nic nie zmieniono:\n") +
                         copied.join(QLatin1Char('\n')));
     }
 
-    // The swap: the oldest set steps aside, the set of this name becomes the
-    // previous one, the copy takes its name. Each step is a rename; a failed
-    // one is undone.
-    const bool hadBase = QFileInfo(base).isDir();
-    // Without a set to take its place, the previous set stays where it is.
-    const bool hadPrevious = hadBase && QFileInfo(previous).isDir();
-    if (hadPrevious && !QDir().rename(previous, outgoing)) {
-        removeSet(incoming);
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(previous)));
-    }
-    if (hadBase && !QDir().rename(base, previous)) {
-        if (hadPrevious)
-            QDir().rename(outgoing, previous);
-        removeSet(incoming);
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(base)));
+    // The swap: the previous set moves on among the older ones, the set of
+    // this name becomes the previous one, the copy takes its name. Each step
+    // is a rename; a failed one is undone.
+    const bool hadBase = present(base);
+    QString older;
+    try {
+        if (hadBase)
+            older = stepBack(parent, name, base);
+    } catch (const GameError&) {
+        discard(incoming);
+        throw;
     }
     if (!QDir().rename(incoming, base)) {
-        if (hadBase)
-            QDir().rename(previous, base);
-        if (hadPrevious)
-            QDir().rename(outgoing, previous);
-        removeSet(incoming);
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(incoming)));
+        if (hadBase) {
+            QDir().rename(parent.filePath(name + backupSuffix), base);
+            if (!older.isEmpty())
+                QDir().rename(older, parent.filePath(name + backupSuffix));
+        }
+        discard(incoming);
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(incoming)));
     }
-    removeSet(outgoing);
+    return older;
 }
 
 // Refuses, before anything is made, a data directory this account cannot
 // write: the nearest folder of its path that exists must be writable.
-void checkWritable(const QString& folder, bool forEveryAccount)
+void checkWritable(const QString& folder, bool forEveryAccount, bool removing = false)
 {
     QString existing = QDir::cleanPath(QDir(folder).absolutePath());
     while (!QFileInfo::exists(existing)) {
@@ -173,6 +202,10 @@ void checkWritable(const QString& folder, bool forEveryAccount)
         return;
 #endif
     const int reason = errno;
+    if (forEveryAccount && (reason == EACCES || reason == EPERM) && removing)
+        throw GameError(QStringLiteral("Usunięcie zestawu wszystkich kont wymaga uprawnień administratora (sudo): "
+                                       "uruchom polecenie jeszcze raz jako sudo trefolia-content remove --system …. "
+                                       "Nic nie zmieniono."));
     if (forEveryAccount && (reason == EACCES || reason == EPERM))
         throw GameError(QStringLiteral("Instalacja dla wszystkich kont wymaga uprawnień administratora (sudo): "
                                        "uruchom polecenie jeszcze raz jako sudo trefolia-content install --system …, "
@@ -181,10 +214,15 @@ void checkWritable(const QString& folder, bool forEveryAccount)
                         .arg(shown(existing), IoError::systemReason(reason)));
 }
 
+QString menuEntryPath(const QString& dataDir, const QString& name)
+{
+    return QDir(dataDir).filePath(QStringLiteral("applications/trefolia-") + name + QStringLiteral(".desktop"));
+}
+
 Installed withMenuEntry(const QString& dataDir, const QString& name, const QString& folder, bool keptPrevious)
 {
     const QString applications = QDir(dataDir).filePath(QStringLiteral("applications"));
-    const QString entry = applications + QStringLiteral("/trefolia-") + name + QStringLiteral(".desktop");
+    const QString entry = menuEntryPath(dataDir, name);
     if (!QDir().mkpath(applications))
         throw GameError(QStringLiteral("Zestaw zainstalowano w %1, ale nie można utworzyć folderu %2 na jego "
                                        "pozycję w menu: %3.")
@@ -195,7 +233,7 @@ Installed withMenuEntry(const QString& dataDir, const QString& name, const QStri
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
         throw GameError(QStringLiteral("Zestaw zainstalowano w %1, ale nie można zapisać jego pozycji w menu %2: %3.")
                             .arg(shown(folder), shown(entry), IoError::systemReason(errno != 0 ? errno : EIO)));
-    return {folder, entry, keptPrevious};
+    return {folder, entry, keptPrevious, {}};
 }
 
 void checkName(const QString& name)
@@ -206,7 +244,8 @@ void checkName(const QString& name)
                             .arg(name));
 }
 
-void makeFolderAndSwapIn(const QString& contentDir, const QString& parent, const QString& name, const CopyStep& copy);
+QString makeFolderAndSwapIn(const QString& contentDir, const QString& parent, const QString& name,
+                            const CopyStep& copy);
 
 // A set for every account is readable by every account, whatever the
 // umask of the administrator who installed it: the folders the install
@@ -259,7 +298,7 @@ bool isSystemOwned(const QString& path)
     return false;
 }
 
-void install(const QString& contentDir, const QString& gameFolder, const CopyStep& copy)
+QString install(const QString& contentDir, const QString& gameFolder, const CopyStep& copy)
 {
     const QDir game(gameFolder);
     refuseSystemOwned(game.absolutePath());
@@ -267,29 +306,48 @@ void install(const QString& contentDir, const QString& gameFolder, const CopySte
         throw GameError(QStringLiteral("W folderze %1 nie ma programu gry (trefolia); nic nie zmieniono")
                             .arg(shown(game.absolutePath())));
     checkSource(contentDir);
-    swapIn(contentDir, game, QStringLiteral("Base"), copy);
+    return swapIn(contentDir, game, QStringLiteral("Base"), copy);
 }
 
-void installAs(const QString& contentDir, const QString& parent, const QString& name, const CopyStep& copy)
+QString installAs(const QString& contentDir, const QString& parent, const QString& name, const CopyStep& copy)
 {
     checkName(name);
     refuseSystemOwned(parent);
     checkSource(contentDir);
-    makeFolderAndSwapIn(contentDir, parent, name, copy);
+    return makeFolderAndSwapIn(contentDir, parent, name, copy);
 }
 
 namespace {
-void makeFolderAndSwapIn(const QString& contentDir, const QString& parent, const QString& name, const CopyStep& copy)
+QString makeFolderAndSwapIn(const QString& contentDir, const QString& parent, const QString& name,
+                            const CopyStep& copy)
 {
     errno = 0;
     if (!QDir().mkpath(parent))
         throw GameError(QStringLiteral("Nie można utworzyć folderu %1: %2; nic nie zmieniono.")
                             .arg(shown(parent), IoError::systemReason(errno != 0 ? errno : EACCES)));
-    swapIn(contentDir, QDir(parent), name, copy);
+    return swapIn(contentDir, QDir(parent), name, copy);
 }
 }  // namespace
 
-void restoreAs(const QString& parent, const QString& name)
+QStringList olderVersions(const QString& parent, const QString& name)
+{
+    const QString stem = name + backupSuffix + QLatin1Char('.');
+    QList<std::pair<int, QString>> numbered;
+    const QDir dir(parent);
+    for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int n = entry.startsWith(stem) ? entry.mid(stem.size()).toInt(&number) : 0;
+        if (number && n > 0)
+            numbered.append({n, dir.filePath(entry)});
+    }
+    std::sort(numbered.begin(), numbered.end());
+    QStringList paths;
+    for (const auto& [n, path] : numbered)
+        paths << path;
+    return paths;
+}
+
+bool restoreAs(const QString& parent, const QString& name)
 {
     checkName(name);
     refuseSystemOwned(parent);
@@ -299,20 +357,45 @@ void restoreAs(const QString& parent, const QString& name)
     if (!QFileInfo(previous).isDir())
         throw GameError(QStringLiteral("Zestaw „%1” nie ma poprzedniej wersji (%2); nic nie zmieniono.")
                             .arg(name, shown(previous)));
-    removeSet(swapping);
+    // A swap cut off before its end left the set of this name there.
+    if (present(swapping) && !present(current))
+        QDir().rename(swapping, current);
     const bool hadCurrent = present(current);
+    if (hadCurrent && present(swapping))
+        throw GameError(QStringLiteral("Folder %1 został po przerwanej zamianie wersji; przenieś go w inne miejsce "
+                                       "i uruchom polecenie jeszcze raz. Nic nie zmieniono.")
+                            .arg(shown(swapping)));
     if (hadCurrent && !QDir().rename(current, swapping))
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(current)));
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(current)));
     if (!QDir().rename(previous, current)) {
         if (hadCurrent)
             QDir().rename(swapping, current);
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(previous)));
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(previous)));
     }
     if (hadCurrent && !QDir().rename(swapping, previous)) {
         QDir().rename(current, previous);
         QDir().rename(swapping, current);
-        throw GameError(QStringLiteral("Nie można przenieść katalogu %1; nic nie zmieniono").arg(shown(swapping)));
+        throw GameError(QStringLiteral("Nie można przenieść folderu %1; nic nie zmieniono").arg(shown(swapping)));
     }
+    // The set came back from a removal: the newest older version is the
+    // previous one again.
+    const QStringList older = olderVersions(parent, name);
+    if (!hadCurrent && !older.isEmpty())
+        QDir().rename(older.last(), previous);
+    return hadCurrent;
+}
+
+void refuseShippedName(const QString& name)
+{
+    bool shipped = SetLocations::shippedSetNames().contains(name);
+    for (const QString& root : SetLocations::setRoots())
+        shipped = shipped || (isSystemOwned(root) && SetLocations::holdsContent(QDir(root).filePath(name)));
+    if (shipped)
+        throw GameError(QStringLiteral("„%1” to nazwa zestawu, który gra ma od siebie; zestaw zainstalowany pod tą "
+                                       "nazwą zasłoniłby go w grze i w menu. Zainstaluj go pod inną nazwą: dodaj "
+                                       "--name i nową nazwę (np. --name %1-klasa) albo zmień nazwę pliku lub "
+                                       "folderu. Nic nie zmieniono.")
+                            .arg(name));
 }
 
 Installed installSet(const QString& contentDir, const QString& dataDir, const QString& name, bool forEveryAccount,
@@ -320,12 +403,14 @@ Installed installSet(const QString& contentDir, const QString& dataDir, const QS
 {
     const QString root = QDir(dataDir).filePath(SetLocations::setsSubfolder);
     checkName(name);
+    refuseShippedName(name);
     refuseSystemOwned(root);
     checkSource(contentDir);
     checkWritable(root, forEveryAccount);
-    const bool keeps = QFileInfo(QDir(root).filePath(name)).isDir();
-    makeFolderAndSwapIn(contentDir, root, name, copy);
-    const Installed installed = withMenuEntry(dataDir, name, QDir(root).filePath(name), keeps);
+    const bool keeps = present(QDir(root).filePath(name));
+    const QString older = makeFolderAndSwapIn(contentDir, root, name, copy);
+    Installed installed = withMenuEntry(dataDir, name, QDir(root).filePath(name), keeps);
+    installed.older = older;
     return forEveryAccount ? openToEveryAccount(installed, dataDir) : installed;
 }
 
@@ -335,9 +420,46 @@ Installed restoreSet(const QString& dataDir, const QString& name, bool forEveryA
     checkName(name);
     refuseSystemOwned(root);
     checkWritable(root, forEveryAccount);
-    restoreAs(root, name);
-    const Installed installed = withMenuEntry(dataDir, name, QDir(root).filePath(name), true);
+    const bool replaced = restoreAs(root, name);
+    const Installed installed = withMenuEntry(dataDir, name, QDir(root).filePath(name), replaced);
     return forEveryAccount ? openToEveryAccount(installed, dataDir) : installed;
+}
+
+Removed removeSet(const QString& dataDir, const QString& name, bool forEveryAccount)
+{
+    const QString root = QDir(dataDir).filePath(SetLocations::setsSubfolder);
+    checkName(name);
+    refuseSystemOwned(root);
+    const QDir dir(root);
+    if (!present(dir.filePath(name))) {
+        QString where = QStringLiteral("Nie ma zestawu „%1” w %2; nic nie zmieniono.").arg(name, shown(root));
+        const QString found = SetLocations::findSet(name);
+        if (!found.isEmpty() && isSystemOwned(found))
+            where += QStringLiteral(" Zestaw „%1” w %2 należy do pakietu gry; usunąć go może tylko instalator "
+                                    "pakietów.").arg(name, shown(found));
+        else if (!found.isEmpty())
+            where += QStringLiteral(" Zestaw o tej nazwie jest w %1: usuniesz go poleceniem trefolia-content remove "
+                                    "%2%3.")
+                         .arg(shown(found),
+                              QFileInfo(found).absolutePath() == QDir(SetLocations::systemRoot()).absolutePath()
+                                  ? QStringLiteral("--system ")
+                                  : QString(),
+                              name);
+        throw GameError(where);
+    }
+    checkWritable(root, forEveryAccount, true);
+    Removed removed;
+    removed.older = stepBack(dir, name, dir.filePath(name));
+    removed.kept = dir.filePath(name + backupSuffix);
+    const QString entry = menuEntryPath(dataDir, name);
+    if (QFileInfo::exists(entry)) {
+        if (!QFile::remove(entry))
+            throw GameError(QStringLiteral("Zestaw usunięto z gry (jest teraz w %1), ale nie można usunąć jego "
+                                           "pozycji w menu %2.")
+                                .arg(shown(removed.kept), shown(entry)));
+        removed.menuEntry = entry;
+    }
+    return removed;
 }
 
 QString menuEntry(const QString& name, const QString& pluralWord, const QString& program)

@@ -47,6 +47,8 @@ QString userRoot() { return under(userDataDir()); }
 
 QString systemRoot() { return under(systemDataDir()); }
 
+QStringList shippedSetNames() { return {QStringLiteral("owoce"), QStringLiteral("zwierzeta")}; }
+
 bool isValidSetName(const QString& name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[\\p{L}\\p{N}_-]{1,64}$"));

@@ -29,6 +29,11 @@ QString systemRoot();
 QString userDataDir();
 QString systemDataDir();
 
+// The names of the sets the game comes with (packaging/package.cmake puts
+// them into /usr/share/trefolia/zestawy/, the Windows folder the animals
+// beside the program): owoce, played without a choice, and zwierzeta.
+QStringList shippedSetNames();
+
 // A set name is one folder name: letters (Polish ones too), digits, '-' and
 // '_', at most 64 characters.
 bool isValidSetName(const QString& name);

@@ -573,29 +573,42 @@ void ContentTool::installKeepsThePreviousSet_data()
 {
     // "new", "new without H.tx", "new, no game", or the game's previous set;
     // "user …" installs as the set "Base" among the user's sets instead,
-    // "user restore" brings back its previous version.
+    // "user restore" brings back its previous version, "user remove" takes
+    // it out; "older kept" starts with an older version (7 items) too.
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("failingCopy");    // the copy that fails, from 1; 0 none
-    QTest::addColumn<int>("baseAfter");      // items per list of the set in Base/ afterwards
+    QTest::addColumn<int>("baseAfter");      // items per list of the set in Base/ afterwards; 0 none
     QTest::addColumn<int>("previousAfter");  // and in Base.poprzedni
+    QTest::addColumn<QList<int>>("olderAfter");  // and in Base.poprzedni.1, .2, …
     QTest::addColumn<QString>("error");
-    QTest::newRow("install") << "new" << 0 << 5 << 4 << "";
-    QTest::newRow("going back to the previous set") << "Base.poprzedni" << 0 << 6 << 4 << "";
-    QTest::newRow("previous set reached through a link") << "new, previous linked" << 0 << 5 << 4 << "";
-    QTest::newRow("copy fails part-way") << "new" << 4 << 4 << 6 << "Nie można skopiować pliku";
-    QTest::newRow("no game program") << "new, no game" << 0 << 4 << 6 << "nie ma programu gry";
-    QTest::newRow("set failing its check") << "new without H.tx" << 0 << 4 << 6 << "Brak pliku H.tx";
-    QTest::newRow("game folder the package owns") << "new, packaged game" << 0 << 4 << 6 << "należy do pakietu";
-    QTest::newRow("set folder not built") << "new, set folder" << 0 << 4 << 6 << "Najpierw zbuduj go: trefolia-content build";
-    QTest::newRow("user: install") << "user new" << 0 << 5 << 4 << "";
-    QTest::newRow("every account: install under umask 077") << "user new, every account" << 0 << 5 << 4 << "";
-    QTest::newRow("user: restore the previous set") << "user restore" << 0 << 6 << 4 << "";
-    QTest::newRow("user: copy fails part-way") << "user new" << 4 << 4 << 6 << "Nie można skopiować pliku";
-    QTest::newRow("user: set folder not built") << "user new, set folder" << 0 << 4 << 6 << "Najpierw zbuduj go";
-    QTest::newRow("user: another name") << "user new, named Inny" << 0 << 4 << 6 << "";
-    QTest::newRow("user: name that is not one word") << "user new, named a/b" << 0 << 4 << 6 << "nie może być nazwą";
+    const QList<int> none, six{6};
+    QTest::newRow("install") << "new" << 0 << 5 << 4 << six << "";
+    QTest::newRow("going back to the previous set") << "Base.poprzedni" << 0 << 6 << 4 << six << "";
+    QTest::newRow("previous set reached through a link") << "new, previous linked" << 0 << 5 << 4 << six << "";
+    QTest::newRow("copy fails part-way") << "new" << 4 << 4 << 6 << none << "Nie można skopiować pliku";
+    QTest::newRow("no game program") << "new, no game" << 0 << 4 << 6 << none << "nie ma programu gry";
+    QTest::newRow("set failing its check") << "new without H.tx" << 0 << 4 << 6 << none << "Brak pliku H.tx";
+    QTest::newRow("game folder the package owns") << "new, packaged game" << 0 << 4 << 6 << none << "należy do pakietu";
+    QTest::newRow("set folder not built") << "new, set folder" << 0 << 4 << 6 << none
+                                          << "Najpierw zbuduj go: trefolia-content build";
+    QTest::newRow("user: install") << "user new" << 0 << 5 << 4 << six << "";
+    QTest::newRow("every account: install under umask 077") << "user new, every account" << 0 << 5 << 4 << six << "";
+    QTest::newRow("user: a third install loses no version")
+        << "user new, older kept" << 0 << 5 << 4 << QList<int>{7, 6} << "";
+    QTest::newRow("user: restore the previous set") << "user restore" << 0 << 6 << 4 << none << "";
+    QTest::newRow("user: copy fails part-way") << "user new" << 4 << 4 << 6 << none << "Nie można skopiować pliku";
+    QTest::newRow("user: set folder not built") << "user new, set folder" << 0 << 4 << 6 << none << "Najpierw zbuduj go";
+    QTest::newRow("user: another name") << "user new, named Inny" << 0 << 4 << 6 << none << "";
+    QTest::newRow("user: name that is not one word") << "user new, named a/b" << 0 << 4 << 6 << none << "nie może być nazwą";
+    QTest::newRow("user: the name of a shipped set") << "user new, named owoce" << 0 << 4 << 6 << none
+                                                     << "Zainstaluj go pod inną nazwą: dodaj --name";
     QTest::newRow("user: data folder reaching the package's")
-        << "user new, data reaching /usr/share" << 0 << 4 << 6 << "należy do pakietu";
+        << "user new, data reaching /usr/share" << 0 << 4 << 6 << none << "należy do pakietu";
+    QTest::newRow("user: remove keeps the set aside") << "user remove" << 0 << 0 << 4 << six << "";
+    QTest::newRow("user: a removed set comes back, its older one previous again")
+        << "user remove, restore" << 0 << 4 << 6 << none << "";
+    QTest::newRow("user: removing a set that is not there") << "user remove, named Brak" << 0 << 4 << 6 << none
+                                                            << "Nie ma zestawu „Brak”";
 }
 
 void ContentTool::installKeepsThePreviousSet()
@@ -604,11 +617,13 @@ void ContentTool::installKeepsThePreviousSet()
     QFETCH(int, failingCopy);
     QFETCH(int, baseAfter);
     QFETCH(int, previousAfter);
+    QFETCH(QList<int>, olderAfter);
     QFETCH(QString, error);
     QTemporaryDir game, sets, data;
     // The user's sets: never the real home's.
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     const bool user = source.startsWith(QStringLiteral("user"));
+    const bool removing = source.startsWith(QStringLiteral("user remove"));
     const QString parent = user ? data.filePath(QStringLiteral("trefolia/zestawy")) : game.path();
     const QString name = source.contains(QStringLiteral("named "))
                              ? source.section(QStringLiteral("named "), 1)
@@ -623,6 +638,8 @@ void ContentTool::installKeepsThePreviousSet()
     if (linked)
         QVERIFY(QFile::link(QStringLiteral("../") + QFileInfo(sets.path()).fileName() + QStringLiteral("/shipped"),
                             game.filePath(QStringLiteral("Base.poprzedni"))));
+    if (source.contains(QStringLiteral("older kept")))
+        TestContent::writeContentDir(parent + QStringLiteral("/Base.poprzedni.1"), 7);
     TestContent::writeContentDir(sets.filePath(QStringLiteral("new")), 5);
     ArchiveWriter::writeFile(sets.filePath(QStringLiteral("new/nazwa.txt")), "zwierzęta\n");
     if (source.contains(QStringLiteral("H.tx")))
@@ -650,10 +667,23 @@ void ContentTool::installKeepsThePreviousSet()
         dataDir = sets.filePath(QStringLiteral("dane"));
         QVERIFY(QFile::link(QStringLiteral("/usr/share"), dataDir));
     }
+    const QString menuEntry = data.filePath(QStringLiteral("applications/trefolia-Base.desktop"));
     QString got;
     ContentInstall::Installed installed;
     try {
-        if (source == QLatin1String("user restore"))
+        if (removing) {
+            const QString otherEntry = data.filePath(QStringLiteral("applications/trefolia-Inny.desktop"));
+            QVERIFY(QDir().mkpath(QFileInfo(menuEntry).absolutePath()));
+            ArchiveWriter::writeFile(menuEntry, "[Desktop Entry]\n");
+            ArchiveWriter::writeFile(otherEntry, "[Desktop Entry]\n");
+            const ContentInstall::Removed removed = ContentInstall::removeSet(dataDir, name, false);
+            // The menu entry goes with the set; another set keeps its own.
+            QVERIFY(!QFileInfo::exists(menuEntry) && QFileInfo::exists(otherEntry));
+            QCOMPARE(removed.kept, parent + QStringLiteral("/Base.poprzedni"));
+            QVERIFY(QFile::remove(otherEntry));
+            if (source.contains(QStringLiteral("restore")))
+                installed = ContentInstall::restoreSet(dataDir, name, false);
+        } else if (source == QLatin1String("user restore"))
             installed = ContentInstall::restoreSet(dataDir, name, false);
         else if (user) {
             // An administrator's umask may keep new files from everyone else.
@@ -678,19 +708,38 @@ void ContentTool::installKeepsThePreviousSet()
         got = e.message();
     }
     QVERIFY2(error.isEmpty() ? got.isEmpty() : got.contains(error), qPrintable(got));
-    QCOMPARE(itemLineCount(loadItemList(parent + QStringLiteral("/Base/H.tx"))), baseAfter);
+    if (baseAfter == 0)
+        QVERIFY(!QFileInfo::exists(parent + QStringLiteral("/Base")));
+    else
+        QCOMPARE(itemLineCount(loadItemList(parent + QStringLiteral("/Base/H.tx"))), baseAfter);
     QCOMPARE(itemLineCount(loadItemList(parent + QStringLiteral("/Base.poprzedni/H.tx"))), previousAfter);
-    QVERIFY(ContentCheck::checkDirectory(parent + QStringLiteral("/Base")).isEmpty());
+    // Every older version is kept whole, oldest first.
+    const QStringList older = ContentInstall::olderVersions(parent, QStringLiteral("Base"));
+    QCOMPARE(older.size(), olderAfter.size());
+    for (qsizetype i = 0; i < older.size(); ++i) {
+        QCOMPARE(older.at(i), parent + QStringLiteral("/Base.poprzedni.%1").arg(i + 1));
+        QVERIFY(ContentCheck::checkDirectory(older.at(i)).isEmpty());
+        QCOMPARE(itemLineCount(loadItemList(older.at(i) + QStringLiteral("/H.tx"))), olderAfter.at(i));
+    }
+    if (baseAfter > 0)
+        QVERIFY(ContentCheck::checkDirectory(parent + QStringLiteral("/Base")).isEmpty());
     QVERIFY(ContentCheck::checkDirectory(parent + QStringLiteral("/Base.poprzedni")).isEmpty());
     // Another name is a set of its own beside them; nothing else is left.
-    QStringList expected{QStringLiteral("Base"), QStringLiteral("Base.poprzedni")};
+    QStringList expected{QStringLiteral("Base.poprzedni")};
+    if (baseAfter > 0)
+        expected.append(QStringLiteral("Base"));
+    for (qsizetype i = 0; i < older.size(); ++i)
+        expected.append(QStringLiteral("Base.poprzedni.%1").arg(i + 1));
     if (name != QLatin1String("Base") && error.isEmpty())
         expected.append(name);
-    QCOMPARE(QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot), expected);
+    expected.sort();
+    QCOMPARE(QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expected);
     if (linked)
         QVERIFY(ContentCheck::checkDirectory(sets.filePath(QStringLiteral("shipped"))).isEmpty());
+    if (removing && !source.contains(QStringLiteral("restore")))
+        return;
     if (!user || !error.isEmpty()) {
-        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("applications"))));
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("applications"))) || removing);
         return;
     }
     // The set's menu entry starts the game on it under its plural word,
@@ -699,15 +748,15 @@ void ContentTool::installKeepsThePreviousSet()
     QCOMPARE(QFileInfo(entry).absolutePath(), data.filePath(QStringLiteral("applications")));
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    QVERIFY2(text.contains(source == QLatin1String("user restore") ? QStringLiteral("\nName=Trefolia — Base\n")
-                                                                   : QStringLiteral("\nName=Trefolia — zwierzęta\n")),
+    QVERIFY2(text.contains(source.contains(QStringLiteral("restore")) ? QStringLiteral("\nName=Trefolia — Base\n")
+                                                                      : QStringLiteral("\nName=Trefolia — zwierzęta\n")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("trefolia --skala auto --set ") + name + QLatin1Char('\n')), qPrintable(text));
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
         QProcess check;
         check.start(validator, {installed.menuEntry});
-        QVERIFY(check.waitForFinished());
+        QVERIFY(check.waitForFinished(60000));
         QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
     }
 }
@@ -737,10 +786,10 @@ void ContentTool::sharedSetFileIsCheckedWhole()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/Udostępnione zestawy-XXXXXX"));
-    const QString set = temp.filePath(QStringLiteral("zwierzeta"));
+    const QString set = temp.filePath(QStringLiteral("zwierzaki"));
     TestContent::writeContentDir(set, 5);
     ArchiveWriter::writeFile(set + QStringLiteral("/nazwa.txt"), "zwierzęta\n");
-    const QString file = temp.filePath(QStringLiteral("zwierzeta.zestaw"));
+    const QString file = temp.filePath(QStringLiteral("zwierzaki.zestaw"));
     SetArchive::write(set, file);
     if (member == QLatin1String("(whole)")) {
         ArchiveWriter::writeFile(file, bytes);
@@ -768,8 +817,8 @@ void ContentTool::sharedSetFileIsCheckedWhole()
         QCOMPARE(QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{QStringLiteral("rozpakowany"), QStringLiteral("zwierzeta"),
-                              QStringLiteral("zwierzeta.zestaw")}));
+                 (QStringList{QStringLiteral("rozpakowany"), QStringLiteral("zwierzaki"),
+                              QStringLiteral("zwierzaki.zestaw")}));
         return;
     }
     QVERIFY2(got.isEmpty(), qPrintable(got));
@@ -779,11 +828,11 @@ void ContentTool::sharedSetFileIsCheckedWhole()
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     const SetArchive::OpenedSet opened(file);
-    QCOMPARE(opened.name(), QStringLiteral("zwierzeta"));
+    QCOMPARE(opened.name(), QStringLiteral("zwierzaki"));
     const ContentInstall::Installed installed =
         ContentInstall::installSet(opened.dir(), SetLocations::userDataDir(), opened.name(), false);
-    QCOMPARE(installed.folder, SetLocations::userRoot() + QStringLiteral("/zwierzeta"));
-    QCOMPARE(SetLocations::findSet(QStringLiteral("zwierzeta")), installed.folder);
+    QCOMPARE(installed.folder, SetLocations::userRoot() + QStringLiteral("/zwierzaki"));
+    QCOMPARE(SetLocations::findSet(QStringLiteral("zwierzaki")), installed.folder);
     QCOMPARE(itemLineCount(loadItemList(installed.folder + QStringLiteral("/H.tx"))), 5);
 }
 

@@ -6,6 +6,7 @@
 //                                     the set among the user's (or every account's)
 //                                     sets, with a menu entry, the old one kept
 //   install --restore [--user|--system] NAME   the set before back again
+//   remove [--user|--system] NAME     the set and its menu entry out, the set kept aside
 //   install <dir> <game folder>       the set into the game's Base/, the old one kept
 //   share <dir> <file.zestaw>         the set as one file to hand on
 //   pack <folder of PNGs> <out dir>   an archive (E.bt, D.bb) of PNG files
@@ -65,6 +66,7 @@ int usage()
              "        trefolia-content install [--user | --system] [--name NAZWA] <katalog albo plik .zestaw>\n"
              "        trefolia-content install --restore [--user | --system] <nazwa zestawu>\n"
              "        trefolia-content install <katalog zestawu> <folder gry>\n"
+             "        trefolia-content remove [--user | --system] <nazwa zestawu>\n"
              "        trefolia-content share <katalog zestawu> <plik.zestaw>\n"
              "        trefolia-content pack <katalog z plikami PNG> <katalog wynikowy>\n"
              "        trefolia-content list <katalog>\n"
@@ -213,21 +215,28 @@ int install(const QStringList& args)
     }
     if (operands.size() == 2 && !scoped && !restore && name.isEmpty()) {
         const SetArchive::OpenedSet set(operands.at(0));
-        ContentInstall::install(set.dir(), operands.at(1));
+        const QString older = ContentInstall::install(set.dir(), operands.at(1));
         out() << "Zestaw zainstalowany w "
               << QDir::toNativeSeparators(QDir(operands.at(1)).filePath(QStringLiteral("Base")))
-              << "; poprzedni jest w " << ContentInstall::previousName << '\n';
+              << "; poprzedni jest w " << ContentInstall::previousName;
+        if (!older.isEmpty())
+            out() << ", a wcześniejszy w " << QDir::toNativeSeparators(older);
+        out() << '\n';
         return 0;
     }
     if (operands.size() != 1)
         return usage();
     const QString dataDir = system ? SetLocations::systemDataDir() : SetLocations::userDataDir();
+    const QString systemFlag = system ? QStringLiteral(" --system ") : QStringLiteral(" ");
     ContentInstall::Installed installed;
     if (restore) {
         installed = ContentInstall::restoreSet(dataDir, operands.at(0), system);
         out() << "Przywrócono poprzednią wersję zestawu „" << operands.at(0) << "” w "
-              << QDir::toNativeSeparators(installed.folder) << "; ta, którą zastąpiła, jest teraz w "
-              << QDir::toNativeSeparators(installed.folder + ContentInstall::backupSuffix) << '\n';
+              << QDir::toNativeSeparators(installed.folder);
+        if (installed.keptPrevious)
+            out() << "; ta, którą zastąpiła, jest teraz w "
+                  << QDir::toNativeSeparators(installed.folder + ContentInstall::backupSuffix);
+        out() << '\n';
     } else {
         const SetArchive::OpenedSet set(operands.at(0));
         if (name.isEmpty())
@@ -236,12 +245,43 @@ int install(const QStringList& args)
         out() << "Zestaw „" << name << "” zainstalowany w " << QDir::toNativeSeparators(installed.folder) << '\n';
         if (installed.keptPrevious)
             out() << "Poprzednia wersja jest w " << QDir::toNativeSeparators(installed.folder + ContentInstall::backupSuffix)
-                  << " (przywrócisz ją poleceniem: trefolia-content install --restore"
-                  << (system ? " --system " : " ") << name << ")\n";
+                  << " (przywrócisz ją poleceniem: trefolia-content install --restore" << systemFlag << name << ")\n";
+        if (!installed.older.isEmpty())
+            out() << "Wersja sprzed niej jest w " << QDir::toNativeSeparators(installed.older)
+                  << "; starsze wersje nie są usuwane, usuń je sam, gdy nie będą potrzebne.\n";
     }
     out() << "Pozycja w menu: " << QDir::toNativeSeparators(installed.menuEntry) << '\n'
           << "Uczniowie uruchamiają go z menu albo poleceniem: trefolia --set " << QFileInfo(installed.folder).fileName()
           << '\n';
+    return 0;
+}
+
+// remove [--user | --system] NAME
+int removeInstalled(const QStringList& args)
+{
+    bool system = false;
+    QStringList operands;
+    for (int i = 2; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == QLatin1String("--user") || arg == QLatin1String("--system"))
+            system = arg == QLatin1String("--system");
+        else if (arg.startsWith(QLatin1String("--")))
+            return usage();
+        else
+            operands << arg;
+    }
+    if (operands.size() != 1)
+        return usage();
+    const QString name = operands.at(0);
+    const ContentInstall::Removed removed = ContentInstall::removeSet(
+        system ? SetLocations::systemDataDir() : SetLocations::userDataDir(), name, system);
+    out() << "Zestaw „" << name << "” usunięto z gry" << (removed.menuEntry.isEmpty() ? "" : " i z menu")
+          << ". Nic nie przepadło: zestaw jest w " << QDir::toNativeSeparators(removed.kept)
+          << " (przywrócisz go poleceniem: trefolia-content install --restore" << (system ? " --system " : " ") << name
+          << ")";
+    if (!removed.older.isEmpty())
+        out() << ", a jego wcześniejsza wersja w " << QDir::toNativeSeparators(removed.older);
+    out() << ".\n";
     return 0;
 }
 
@@ -267,6 +307,8 @@ int run(const QStringList& args)
     }
     if (command == QLatin1String("install"))
         return install(args);
+    if (command == QLatin1String("remove"))
+        return removeInstalled(args);
     if (command == QLatin1String("share") && args.size() == 4) {
         QString dir = args.at(2);
         // An installed set may be named instead of given as a folder.
