@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Trefolia: `make run` builds and starts the game, `make test` builds and runs
-# every test suite. Both install the Debian packages the project needs first.
+# Trefolia: `make run` builds and starts the game (the program and its
+# content sets only), `make test` builds everything and runs every test
+# suite. Both install the Debian packages the project needs first.
 
 BUILD_DIR ?= build
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,7 +13,7 @@ PACKAGES := cmake g++ make pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean check-sanitize package check-package check-screen-reader \
+.PHONY: all deps configure build game run test bench clean check-sanitize package check-package check-screen-reader \
         check-scaling windows check-windows
 
 all: build
@@ -42,7 +43,10 @@ configure: deps $(BUILD_DIR)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+game: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target trefolia_game
+
+run: game
 	cd $(BUILD_DIR) && ./trefolia
 
 test: build

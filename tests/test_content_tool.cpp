@@ -889,9 +889,17 @@ void ContentTool::toolSpeaksPolishOnly()
     for (const QString& argument : arguments)
         args << QString(argument).replace(QLatin1Char('@'), temp.path());
     QProcess process;
-    if (arguments.contains(QStringLiteral("--system")) && root)
-        process.start(runuser, QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), tool} + args);
-    else
+    if (arguments.contains(QStringLiteral("--system")) && root) {
+        // The other account may not reach the build (a clone in /root is
+        // private): it runs a copy in the scratch folder, which every
+        // account reads. The program needs nothing of the build besides.
+        const QString copy = temp.filePath(QStringLiteral("trefolia-content"));
+        QVERIFY(QFile::copy(tool, copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+        process.setWorkingDirectory(temp.path());
+        process.start(runuser, QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"), copy} + args);
+    } else
         process.start(tool, args);
     QVERIFY(process.waitForFinished(60000));
     const QString said = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
