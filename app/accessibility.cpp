@@ -432,8 +432,15 @@ public:
     {
         if (t == QAccessible::Name)
             return whole();
-        if (t == QAccessible::Description)
-            return QStringLiteral("Opis ułożenia owoców na szukanej półce");
+        if (t == QAccessible::Description) {
+            // The set's word is stored in the nominative ("zwierzęta"), which
+            // the fruits' own "ułożenia owoców" would need declined.
+            const T_Form* form = formOf(widget());
+            const QString word = form ? form->setWord() : QString();
+            if (word.isEmpty() || word == QLatin1String("owoce"))
+                return QStringLiteral("Opis ułożenia owoców na szukanej półce");
+            return QStringLiteral("Opis tego, jak %1 leżą na szukanej półce").arg(word);
+        }
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/exit_status.h"
+#include "content/set_archive.h"
 #include "content/set_folder.h"
 #include "content/set_locations.h"
 
@@ -28,7 +29,7 @@ LaunchChoice play(const QString& folder)
 QString helpText(const QList<QCommandLineOption>& options)
 {
     QString text = QStringLiteral("Użycie: trefolia [--set NAZWA | --set FOLDER] [--skala N | --skala auto] "
-                                  "[--kontrast] [--list-sets]\n"
+                                  "[--kontrast] [--list-sets] [--version]\n"
                                   "Trefolia – znajdź półkę, na której przedmioty leżą zgodnie z opisem.\n"
                                   "Bez opcji gra zestawem z folderu Base obok programu.\n\nOpcje:\n");
     for (const QCommandLineOption& option : options) {
@@ -49,6 +50,9 @@ QString setList()
     QString text;
     for (const SetLocations::InstalledSet& set : SetLocations::installedSets())
         text += set.name + QLatin1Char('\t') + QDir::toNativeSeparators(set.folder) + QLatin1Char('\n');
+    if (text.isEmpty())
+        text = QStringLiteral("Nie zainstalowano żadnego zestawu (instaluje je polecenie trefolia-content install). "
+                              "Bez --set gra zestawem z folderu Base obok programu.\n");
     return text;
 }
 
@@ -69,6 +73,22 @@ LaunchChoice unknownSet(const QString& name)
 // depends on the folder the command is typed in.
 LaunchChoice chooseSet(const QString& value)
 {
+    // A set shared as one file is played once it is installed.
+    if (SetArchive::isSetFile(value) && !QFileInfo(value).isDir()) {
+        if (!QFileInfo(value).isFile())
+            return refuse(QStringLiteral("Nie ma pliku „%1”.").arg(QDir::toNativeSeparators(value)));
+        const QString file = QDir::toNativeSeparators(value);
+        const QString typed = file.contains(QLatin1Char(' ')) ? QLatin1Char('"') + file + QLatin1Char('"') : file;
+        QString name = QFileInfo(value).fileName().chopped(SetArchive::suffix.size());
+        // The install takes the file's name for the set's, if it can be one.
+        const QString naming = SetLocations::isValidSetName(name) ? QString() : QStringLiteral("--name NAZWA ");
+        if (!naming.isEmpty())
+            name = QStringLiteral("NAZWA");
+        return refuse(QStringLiteral("„%1” to plik do przekazania zestawu, a gra czyta tylko zestawy zainstalowane. "
+                                     "Najpierw go zainstaluj: trefolia-content install %2%3, a potem uruchom grę: "
+                                     "trefolia --set %4.")
+                          .arg(file, naming, typed, name));
+    }
     const bool path = value.contains(QLatin1Char('/')) || value.contains(QDir::separator()) ||
                       value == QLatin1String(".") || value == QLatin1String("..");
     if (!path) {
@@ -101,6 +121,7 @@ LaunchChoice chooseLaunch(const QStringList& arguments)
                                         QStringLiteral("wypisuje zainstalowane zestawy: nazwę, tabulator, folder"));
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("wypisuje tę pomoc"));
+    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("wypisuje wersję gry"));
     const QCommandLineOption scaleOption(
         QStringLiteral("skala"),
         QStringLiteral("powiększa całe okno do N procent (100–300) albo, z auto, do skali pulpitu, "
@@ -108,7 +129,8 @@ LaunchChoice chooseLaunch(const QStringList& arguments)
         QStringLiteral("N|auto"));
     const QCommandLineOption contrastOption(QStringLiteral("kontrast"),
                                             QStringLiteral("wysoki kontrast dla słabowidzących (klawisz K)"));
-    const QList<QCommandLineOption> options{setOption, scaleOption, contrastOption, listOption, helpOption};
+    const QList<QCommandLineOption> options{setOption, scaleOption, contrastOption, listOption, helpOption,
+                                            versionOption};
 
     QCommandLineParser parser;
     // "-platform offscreen" is one option of Qt's, not eight letters.
@@ -132,6 +154,8 @@ LaunchChoice chooseLaunch(const QStringList& arguments)
     }
     if (parser.isSet(helpOption))
         return print(helpText(options));
+    if (parser.isSet(versionOption))
+        return print(QStringLiteral("trefolia %1\n").arg(QStringLiteral(TREFOLIA_VERSION)));
     if (parser.isSet(listOption))
         return print(setList());
     // --set or --skala as the last word has no value to take.

@@ -51,6 +51,57 @@ QList<std::pair<int, QStringList>> fieldsOf(const QString& text)
     throw GameError(QStringLiteral("%1, wiersz %2: %3").arg(fileName).arg(line).arg(why));
 }
 
+// What stands in `text` where a plain space belongs, named for a teacher:
+// a tab (a list pasted from a spreadsheet) or a space of another kind (a
+// non-breaking space from a word processor or a web page); empty when none.
+QString oddBlank(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t'))
+            return QStringLiteral("tabulator");
+        if (!c.isSpace() || c == QLatin1Char(' '))
+            continue;
+        const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+        if (c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2007))
+            return QStringLiteral("twarda spacja (niełamliwa, U+%1)").arg(code);
+        return QStringLiteral("znak odstępu U+%1").arg(code);
+    }
+    return {};
+}
+
+void refuseOddBlank(const QString& text, const QString& fileName, int line)
+{
+    const QString blank = oddBlank(text);
+    if (!blank.isEmpty())
+        refuse(fileName, line, QStringLiteral("między kolumnami jest %1 zamiast zwykłej spacji. Kolumny oddziela się "
+                                              "spacjami: zamień go w edytorze na spację.")
+                                   .arg(blank));
+}
+
+// A picture file whose name has blanks, typed without its quotes: `field`
+// and the words of `rest` after it up to the first one with a picture
+// file's extension; empty when no word has one.
+QString unquotedFileName(const QString& field, const QString& rest)
+{
+    static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g|bmp|gif|svgz?|webp|tiff?)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (picture.match(field).hasMatch())
+        return {};
+    QString name = field;
+    for (const QString& word : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        name += QLatin1Char(' ') + word;
+        if (picture.match(word).hasMatch())
+            return name;
+    }
+    return {};
+}
+
+[[noreturn]] void refuseUnquoted(const QString& name, const QString& fileName, int line)
+{
+    refuse(fileName, line, QStringLiteral("nazwa pliku „%1” ma spacje, więc musi stać w cudzysłowie: wpisz \"%1\".")
+                               .arg(name));
+}
+
 int codeOf(const QString& field, const QString& fileName, int line)
 {
     static const QRegularExpression fiveDigits(QStringLiteral("^[0-9]{5}$"));
@@ -97,6 +148,9 @@ QList<PictureSource> parsePictures(const QString& text, const QString& fileName)
         PictureSource picture;
         picture.line = line;
         const QString number = takeField();
+        refuseOddBlank(number, fileName, line);
+        if (!rest.startsWith(QLatin1Char('"')))
+            refuseOddBlank(rest.section(QLatin1Char(' '), 0, 0), fileName, line);
         if (rest.isEmpty() || (!rest.startsWith(QLatin1Char('"')) && !rest.contains(QLatin1Char(' '))))
             refuse(fileName, line, QStringLiteral("potrzeba numeru, obrazka (znaku emoji albo pliku) i nazwy"));
         picture.number = codeOf(number, fileName, line);
@@ -114,17 +168,28 @@ QList<PictureSource> parsePictures(const QString& text, const QString& fileName)
                 refuse(fileName, line, QStringLiteral("potrzeba numeru, obrazka (znaku emoji albo pliku) i nazwy"));
         } else {
             const QString source = takeField();
-            if (source.contains(QLatin1Char('.')) || source.contains(QLatin1Char('/')))
+            const QString unquoted = unquotedFileName(source, rest);
+            if (source.contains(QLatin1Char('.')) || source.contains(QLatin1Char('/'))) {
+                // A folder's name with a blank leaves a field with no extension.
+                if (!unquoted.isEmpty() && !QFileInfo(source).fileName().contains(QLatin1Char('.')))
+                    refuseUnquoted(unquoted, fileName, line);
                 picture.file = source;
-            else
+            } else if (source.contains(QStringLiteral("U+"), Qt::CaseInsensitive)) {
+                // As Unicode's tables write it, "U+1F415".
+                refuse(fileName, line, QStringLiteral("„%1” nie jest kodem znaku: pomiń „U+” i wpisz samo %2.")
+                                           .arg(source, QString(source).remove(QStringLiteral("U+"), Qt::CaseInsensitive)));
+            } else {
                 for (const QString& hex : source.split(QLatin1Char('+'))) {
                     bool ok = false;
                     const char32_t point = char32_t(hex.toUInt(&ok, 16));
+                    if ((!ok || point == 0 || point > 0x10FFFF) && !unquoted.isEmpty())
+                        refuseUnquoted(unquoted, fileName, line);
                     if (!ok || point == 0 || point > 0x10FFFF)
                         refuse(fileName, line, QStringLiteral("„%1” nie jest kodem znaku ani nazwą pliku (pliki "
                                                               "mają rozszerzenie, np. kot.jpg)").arg(hex));
                     picture.emoji += QString::fromUcs4(&point, 1);
                 }
+            }
         }
         picture.name = rest.simplified();
         if (picture.name.size() > ArchiveWriter::maxNameLength)
@@ -141,6 +206,7 @@ QList<ListSource> parseList(const QString& text, const QString& fileName, ListFo
         try {
             ListSource item;
             item.line = line;
+            refuseOddBlank(fields.join(QLatin1Char(' ')), fileName, line);
             item.pictureNumber = codeOf(fields.at(0), fileName, line);
             if (forms == ListForms::Required || fields.size() == 1 + ItemList::formCount) {
                 if (fields.size() != 1 + ItemList::formCount)

@@ -41,7 +41,7 @@ QStringList checkList(const QString& fileName, const QStringList& lines, const Q
         const QString& line = lines.at(i);
         const QString where = QStringLiteral("%1, wiersz %2").arg(fileName).arg(lineNumbers.value(i, i + 1));
         if (line.size() < ItemList::codeLength) {
-            faults << QStringLiteral("%1: brak pięcioznakowego kodu obrazka").arg(where);
+            faults << QStringLiteral("%1: brak pięciocyfrowego kodu obrazka").arg(where);
             continue;
         }
         const QString code = line.left(ItemList::codeLength);
@@ -49,8 +49,8 @@ QStringList checkList(const QString& fileName, const QStringList& lines, const Q
             const int number = pictureNumberOf(code);
             if (!known.contains(number))
                 faults << QStringLiteral("%1: nie ma obrazka o numerze %2").arg(where, code);
-        } catch (const GameError& error) {
-            faults << QStringLiteral("%1: %2").arg(where, error.message());
+        } catch (const GameError&) {
+            faults << QStringLiteral("%1: „%2” nie jest pięciocyfrowym kodem obrazka").arg(where, code);
         }
         if (codes.contains(code))
             faults << QStringLiteral("%1: kod obrazka %2 powtarza się na liście").arg(where, code);
@@ -109,15 +109,32 @@ QStringList checkDirectory(const QString& directory)
         const qint64 count = index.size() / PictureArchive::indexRecordSize;
         if (count == 0)
             faults << QStringLiteral("E.bt: zestaw nie ma żadnego obrazka");
+        // A damaged archive (a copy cut short) spoils every picture from
+        // the damage on: it is said once, with the first picture, and the
+        // list lines naming the spoilt ones are not said again.
+        int damaged = 0;
+        QString first;
         for (qint32 number = 0; number < count; ++number) {
+            QString name;
             try {
-                QString name;
                 LoadArchivePicture(base, number, name);
-                pictures.append(number);
             } catch (const GameError& error) {
-                faults << QStringLiteral("Obraz nr %1: %2").arg(number).arg(error.message());
+                if (damaged++ == 0)
+                    first = QStringLiteral("nr %1%2: %3")
+                                .arg(number)
+                                .arg(name.isEmpty() ? QString() : QStringLiteral(" („%1”)").arg(name), error.message());
             }
+            pictures.append(number);
         }
+        const QString rebuild = QStringLiteral("Zestaw trzeba zbudować jeszcze raz (trefolia-content build) i "
+                                               "zainstalować na nowo.");
+        if (damaged == 1)
+            faults << QStringLiteral("Obraz %1. %2").arg(first, rebuild);
+        else if (damaged > 1)
+            faults << QStringLiteral("Uszkodzonych obrazów: %1 z %2, pierwszy %3. %4")
+                          .arg(damaged)
+                          .arg(count)
+                          .arg(first, rebuild);
     }
 
     for (const QString& list : {QStringLiteral("F.tx"), QStringLiteral("G.tx"), QStringLiteral("H.tx")}) {

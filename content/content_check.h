@@ -15,7 +15,8 @@ QStringList contentFiles();
 QStringList optionalFiles();
 
 // Faults of the content directory `directory`: a missing file, a sound cue
-// that is not plain PCM WAV, a picture that does not decode, and item lists
+// that is not plain PCM WAV, pictures that do not decode (one fault for
+// all of them, naming the first), and item lists
 // that break a rule of the game (a line without an existing picture,
 // repeated codes, fewer than four lines, on levels 3 and 4 a name form that
 // is missing, not one word or over 29 characters), a nazwa.txt that is not
@@ -23,7 +24,8 @@ QStringList optionalFiles();
 QStringList checkDirectory(const QString& directory);
 
 // The faults of one item list alone; `pictures` holds the number of every
-// picture of the archive that decodes, `withForms` asks for the name forms.
+// picture of the archive (a damaged one is a fault of its own, not of the
+// lines naming it), `withForms` asks for the name forms.
 // A fault names line i as `lineNumbers[i]` where given (the line of the
 // teacher's own file the item came from), else as i + 1.
 QStringList checkList(const QString& fileName, const QStringList& lines, const QList<int>& pictures, bool withForms,

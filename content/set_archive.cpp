@@ -166,6 +166,9 @@ void extract(const QString& path, const QString& into)
         for (const QString& file : out.entryList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(out.filePath(file));
     };
+    const QString encrypted = QStringLiteral("jest chroniony hasłem (zaszyfrowany), a nie uszkodzony; gra nie czyta "
+                                             "plików z hasłem. Poproś o plik bez hasła: zapisuje go polecenie "
+                                             "trefolia-content share");
     try {
         QSet<QString> seen;
         qint64 total = 0;
@@ -174,8 +177,13 @@ void extract(const QString& path, const QString& into)
             const int status = archive_read_next_header(reader.get(), &entry);
             if (status == ARCHIVE_EOF)
                 break;
+            if (status != ARCHIVE_OK && archive_read_has_encrypted_entries(reader.get()) > 0)
+                refuse(path, encrypted);
             if (status != ARCHIVE_OK)
                 refuse(path, QStringLiteral("jest uszkodzony (nie da się go odczytać do końca)"));
+            // A password keeps the members shut: the file is whole, only locked.
+            if (archive_entry_is_encrypted(entry))
+                refuse(path, encrypted);
             const QString name = memberName(entry);
             if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) ||
                 archive_entry_filetype(entry) == AE_IFLNK)

@@ -24,9 +24,37 @@ namespace SetFolder {
 
 namespace {
 
+// A file of the folder whose name comes close to `name`, the one the
+// folder lacks, and what to do about it: the name in other letter case
+// (g.txt), with an extension Windows hid doubled (G.txt.txt) or with none
+// (G); empty when none is close.
+QString nearMiss(const QDir& folder, const QString& name)
+{
+    const QString base = QFileInfo(name).completeBaseName();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QString why;
+        if (entry.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            why = entry.trimmed() == name ? QStringLiteral(" (bez spacji na początku i na końcu)")
+                                          : QStringLiteral(" (wielkość liter ma znaczenie)");
+        else if (entry.startsWith(name + QLatin1Char('.'), Qt::CaseInsensitive))
+            why = QStringLiteral(" (Windows ukrywa rozszerzenie, więc w Eksploratorze ten plik wygląda jak %1)").arg(name);
+        else if (entry.compare(base, Qt::CaseInsensitive) == 0)
+            why = QStringLiteral(" (z rozszerzeniem %1)").arg(name.mid(base.size()));
+        else
+            continue;
+        return QStringLiteral("w folderze jest „%1”: zmień jego nazwę na %2%3").arg(entry, name, why);
+    }
+    return {};
+}
+
 QByteArray readBytes(const QDir& folder, const QString& name, qint64 limit)
 {
     QFile file(folder.filePath(name));
+    if (!QFileInfo::exists(file.fileName())) {
+        const QString near = nearMiss(folder, name);
+        if (!near.isEmpty())
+            throw GameError(QStringLiteral("%1: nie ma takiego pliku, ale %2.").arg(name, near));
+    }
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw GameError(QStringLiteral("%1: nie można otworzyć pliku: %2.")
@@ -90,6 +118,12 @@ QImage pictureOf(const ContentBuild::PictureSource& source, const QDir& folder, 
     try {
         if (source.file.isEmpty())
             return ContentBuild::renderPicture(source.emoji);
+        const QFileInfo file(folder.filePath(source.file));
+        if (!file.exists()) {
+            const QString near = nearMiss(QDir(file.absolutePath()), file.fileName());
+            if (!near.isEmpty())
+                throw GameError(QStringLiteral("nie ma pliku obrazu „%1”, ale %2.").arg(source.file, near));
+        }
         const ReaderWarnings readerWarnings;
         const QImage picture = PictureFit::fittedFile(folder.filePath(source.file), ContentBuild::pictureSide,
                                                       ContentBuild::pictureGround);
@@ -113,11 +147,16 @@ QImage pictureOf(const ContentBuild::PictureSource& source, const QDir& folder, 
 
 // A cue of the folder must be a WAV the game can play; without one, the
 // game's own cue is made.
-QByteArray cueOf(const QDir& folder, int cue)
+QByteArray cueOf(const QDir& folder, int cue, Contents& contents)
 {
     const QString name = QString::fromLatin1(cueSources[size_t(cue)]);
-    if (!QFileInfo(folder.filePath(name)).isFile())
+    if (!QFileInfo(folder.filePath(name)).isFile()) {
+        const QString near = nearMiss(folder, name);
+        if (!near.isEmpty())
+            contents.warnings << QStringLiteral("%1: nie ma takiego pliku, więc gra użyje własnego dźwięku, ale %2.")
+                                     .arg(name, near);
         return Wav::pcm16Mono(SoundCues::synthesize(cue), SoundCues::sampleRate);
+    }
     const QByteArray bytes = readBytes(folder, name, 64 * 1024 * 1024);
     const Wav::Info info = Wav::inspect(bytes);
     if (!info.valid)
@@ -204,13 +243,16 @@ Contents readAll(const QString& folder)
         });
     }
     for (int cue = 0; cue < int(cueSources.size()); ++cue)
-        if (!recorded(contents, [&] { contents.cues[size_t(cue)] = cueOf(dir, cue); }))
+        if (!recorded(contents, [&] { contents.cues[size_t(cue)] = cueOf(dir, cue, contents); }))
             contents.cues[size_t(cue)] = Wav::pcm16Mono(SoundCues::synthesize(cue), SoundCues::sampleRate);
 
     if (QFileInfo::exists(dir.filePath(PluralWord::fileName)))
         recorded(contents, [&] {
             contents.pluralWord = PluralWord::parse(readText(dir, PluralWord::fileName, contents));
         });
+    else if (const QString near = nearMiss(dir, PluralWord::fileName); !near.isEmpty())
+        contents.warnings << QStringLiteral("%1: nie ma takiego pliku, więc gra będzie nazywać przedmioty owocami, ale %2.")
+                                 .arg(PluralWord::fileName, near);
     return contents;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/set_locations.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -15,6 +17,15 @@ QString under(const QString& dataDir) { return QDir(dataDir).absoluteFilePath(se
 
 }  // namespace
 
+QString programDir()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // The game reads its command line before it makes its application.
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return self.isEmpty() ? QString() : QFileInfo(self).absolutePath();
+}
+
 QStringList setRoots()
 {
     // Qt follows the XDG lookup: $XDG_DATA_HOME first, then $XDG_DATA_DIRS.
@@ -24,6 +35,11 @@ QStringList setRoots()
         if (!roots.contains(root))
             roots << root;
     }
+    // A build from the sources makes its sets beside the programs, in sets/.
+    const QString program = programDir();
+    const QString built = program.isEmpty() ? QString() : QDir(program).absoluteFilePath(QStringLiteral("sets"));
+    if (!built.isEmpty() && QFileInfo(built).isDir() && !roots.contains(built))
+        roots << built;
     return roots;
 }
 

@@ -18,7 +18,12 @@ namespace SetLocations {
 // The sets folder below a data directory.
 inline const QString setsSubfolder = QStringLiteral("trefolia/zestawy");
 
-// Every folder that may hold sets, most personal first.
+// The folder of the running program, also before its application is made
+// (on Linux; elsewhere empty until then).
+QString programDir();
+
+// Every folder that may hold sets, most personal first; last, the sets/
+// folder beside the program, where a build from the sources makes its sets.
 QStringList setRoots();
 
 // Where `install --user` and `install --system` put a set: the sets folder

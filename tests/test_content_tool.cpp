@@ -42,7 +42,7 @@ QString shippedDir()
 
 // A set folder of four emoji and picture 00004 given by `picture` as it
 // stands in its line; the lists name all five. `extra` (a file name and its
-// text) is written last.
+// text) is written last; an `extraName` "G.txt>g.txt" renames G.txt instead.
 void writeSetFolder(const QString& dir, const QString& picture, const QString& extraName, const QByteArray& extra)
 {
     QDir().mkpath(dir);
@@ -56,7 +56,9 @@ void writeSetFolder(const QString& dir, const QString& picture, const QString& e
     for (const auto& [name, text] : {std::pair{QStringLiteral("pictures.txt"), pictures}, {QStringLiteral("F.txt"), f},
                                      {QStringLiteral("G.txt"), words}, {QStringLiteral("H.txt"), words}})
         ArchiveWriter::writeFile(dir + QLatin1Char('/') + name, text.toUtf8());
-    if (!extraName.isEmpty()) {
+    if (extraName.contains(QLatin1Char('>'))) {
+        QDir(dir).rename(extraName.section(QLatin1Char('>'), 0, 0), extraName.section(QLatin1Char('>'), 1));
+    } else if (!extraName.isEmpty()) {
         QDir(dir).mkpath(QFileInfo(extraName).path());
         ArchiveWriter::writeFile(dir + QLatin1Char('/') + extraName, extra);
     }
@@ -87,12 +89,17 @@ bool anyFaultContains(const QStringList& faults, const QString& text)
 }
 
 // A ZIP file of `members` (name, bytes); a name ending in "->target" is a
-// symbolic link to the target.
-QByteArray zipOf(const QList<std::pair<QString, QByteArray>>& members)
+// symbolic link to the target. Given a `password`, the members are
+// encrypted with it (PKWARE's traditional encryption).
+QByteArray zipOf(const QList<std::pair<QString, QByteArray>>& members, const char* password = nullptr)
 {
     QByteArray zip;
     archive* writer = archive_write_new();
     archive_write_set_format_zip(writer);
+    if (password) {
+        archive_write_set_options(writer, "zip:encryption=zipcrypt");
+        archive_write_set_passphrase(writer, password);
+    }
     archive_write_open(
         writer, &zip, nullptr,
         [](archive*, void* out, const void* bytes, size_t length) {
@@ -212,7 +219,9 @@ void ContentTool::damagedCopyFails_data()
     QTest::newRow("missing sound") << "remove B.wv" << "Brak pliku B.wv";
     QTest::newRow("missing list") << "remove H.tx" << "Brak pliku H.tx";
     QTest::newRow("sound that is not WAV") << "garble A.wv" << "A.wv: to nie jest plik WAV";
-    QTest::newRow("data file cut short") << "truncate D.bb" << "Obraz nr";
+    QTest::newRow("data file cut short") << "truncate D.bb" << "Uszkodzonych obrazów: ";
+    QTest::newRow("data file cut short: said once, with what to do")
+        << "truncate D.bb" << "Zestaw trzeba zbudować jeszcze raz (trefolia-content build)";
     QTest::newRow("index cut inside a record") << "chop E.bt" << "E.bt: plik nie kończy się na granicy rekordu";
     QTest::newRow("list naming a missing picture") << "extra F.tx" << "F.tx, wiersz 17: nie ma obrazka o numerze 00999";
 }
@@ -244,6 +253,13 @@ void ContentTool::damagedCopyFails()
     }
     const QStringList faults = ContentCheck::checkDirectory(dir);
     QVERIFY2(anyFaultContains(faults, reason), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Each fault is said once; a line naming a damaged picture is no fault of its own.
+    QCOMPARE(std::count_if(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(reason); }), 1);
+    const qint64 indexed = QFileInfo(dir + QStringLiteral("E.bt")).size() / PictureArchive::indexRecordSize;
+    static const QRegularExpression missing(QStringLiteral("nie ma obrazka o numerze (\\d+)"));
+    for (const QString& fault : faults)
+        if (const QRegularExpressionMatch m = missing.match(fault); m.hasMatch())
+            QVERIFY2(m.captured(1).toInt() >= indexed, qPrintable(fault));
 }
 
 void ContentTool::listRules_data()
@@ -259,8 +275,9 @@ void ContentTool::listRules_data()
     QTest::newRow("sound list with empty lines at the end") << good + QStringList{"", ""} << true << QString();
     QTest::newRow("three items") << good.mid(0, 3) << true << "za mało przedmiotów (3";
     QTest::newRow("repeated code") << good + QStringList{good.at(1)} << true << "kod obrazka 00001 powtarza się";
-    QTest::newRow("code not a number") << QStringList{"0x001"} + good << false << "wiersz 1: '0x001' nie jest poprawną";
-    QTest::newRow("short line") << good + QStringList{"0004"} << false << "wiersz 5: brak pięcioznakowego kodu";
+    QTest::newRow("code not a number") << QStringList{"0x001"} + good << false
+                                       << "wiersz 1: „0x001” nie jest pięciocyfrowym kodem obrazka";
+    QTest::newRow("short line") << good + QStringList{"0004"} << false << "wiersz 5: brak pięciocyfrowego kodu";
     QTest::newRow("missing picture") << good + QStringList{"00009"} << false << "nie ma obrazka o numerze 00009";
     QTest::newRow("missing form") << good + QStringList{formatItemLine(5, {"Kiwi", "Kiwi"})} << true
                                   << "wiersz 5: brak formy 2 (narzędnik)";
@@ -297,6 +314,20 @@ void ContentTool::sourceParsersNameTheLine_data()
     QTest::newRow("four-digit code") << "0001 Kiwi Kiwi Kiwi\n" << false << "p, wiersz 1: „0001” nie jest pięciocyfrowym";
     QTest::newRow("two forms") << "00001 Kiwi Kiwi\n" << false << "p, wiersz 1: potrzeba kodu i trzech form";
     QTest::newRow("form of 30") << "00001 " + QString(30, QLatin1Char('a')) + " b c\n" << false << "ma ponad 29 znaków";
+    QTest::newRow("code as Unicode's tables write it")
+        << "00000 U+1F392 plecak\n" << true << "p, wiersz 1: „U+1F392” nie jest kodem znaku: pomiń „U+” i wpisz samo 1F392";
+    QTest::newRow("file name with blanks, unquoted")
+        << "00000 1F34E a\n00001 zdjęcia szkolne/mój plecak.png plecak\n" << true
+        << "p, wiersz 2: nazwa pliku „zdjęcia szkolne/mój plecak.png” ma spacje, więc musi stać w cudzysłowie";
+    QTest::newRow("file name with a blank after its folder, unquoted")
+        << "00000 zdjecia/mój plecak.PNG plecak\n" << true << "„zdjecia/mój plecak.PNG” ma spacje";
+    QTest::newRow("tab between a list's columns") << "00001\tKot Kota Kotem\n" << false
+                                                  << "p, wiersz 1: między kolumnami jest tabulator zamiast zwykłej spacji";
+    QTest::newRow("tab before a picture's name") << "00000 1F34E\tjabłko\n" << true << "wiersz 1: między kolumnami jest tabulator";
+    QTest::newRow("non-breaking space from a word processor")
+        << QStringLiteral("00000\u00A01F34E jabłko\n") << true << "jest twarda spacja (niełamliwa, U+00A0)";
+    QTest::newRow("non-breaking space in a picture's name is its own")
+        << QStringLiteral("00000 1F34E zielone\u00A0jabłko\n") << true << "";
 }
 
 void ContentTool::sourceParsersNameTheLine()
@@ -313,7 +344,7 @@ void ContentTool::sourceParsersNameTheLine()
     } catch (const GameError& e) {
         got = e.message();
     }
-    QVERIFY2(got.contains(error), qPrintable(got));
+    QVERIFY2(error.isEmpty() ? got.isEmpty() : got.contains(error), qPrintable(got));
 }
 
 void ContentTool::cuesAreSoftAndClickFree_data()
@@ -516,6 +547,18 @@ void ContentTool::setFolderTextsAndFaults_data()
     QTest::newRow("picture smaller than the tile")
         << "mały.png" << "mały.png" << TestContent::solidPng({40, 30}, Qt::red) << "warnings"
         << "pictures.txt, wiersz 5: obraz „mały.png” ma tylko 40 × 30 pikseli";
+    QTest::newRow("g.txt beside a missing G.txt") << "1F347" << "G.txt>g.txt" << QByteArray() << "faults"
+                                                  << "G.txt: nie ma takiego pliku, ale w folderze jest „g.txt”: zmień "
+                                                     "jego nazwę na G.txt (wielkość liter ma znaczenie)";
+    QTest::newRow("G.txt.txt, its extension doubled by a hidden one")
+        << "1F347" << "G.txt>G.txt.txt" << QByteArray() << "faults"
+        << "G.txt: nie ma takiego pliku, ale w folderze jest „G.txt.txt”: zmień jego nazwę na G.txt (Windows ukrywa";
+    QTest::newRow("a picture file in other letter case") << "kot.jpg" << "Kot.JPG" << QByteArray("x") << "faults"
+                                                         << "pictures.txt, wiersz 5: nie ma pliku obrazu „kot.jpg”, ale "
+                                                            "w folderze jest „Kot.JPG”";
+    QTest::newRow("a sound in other letter case") << "1F347" << "a.wav" << QByteArray("RIFF") << "warnings"
+                                                  << "A.wav: nie ma takiego pliku, więc gra użyje własnego dźwięku, ale "
+                                                     "w folderze jest „a.wav”";
     QTest::newRow("picture as large as the tile needs no warning")
         << "duży.png" << "duży.png" << TestContent::solidPng({128, 128}, Qt::red) << "warnings" << "";
 }
@@ -527,6 +570,10 @@ void ContentTool::setFolderTextsAndFaults()
     QFETCH(QByteArray, extra);
     QFETCH(QString, where);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    if (expected.contains(QStringLiteral("w folderze jest")) && !extraName.contains(QStringLiteral(".txt.txt")))
+        QSKIP("Windows opens a file by its name in any letter case");
+#endif
     QTemporaryDir temp;
     const QString folder = temp.filePath(QStringLiteral("zestaw"));
     writeSetFolder(folder, picture, extraName, extra);
@@ -778,6 +825,8 @@ void ContentTool::sharedSetFileIsCheckedWhole_data()
     QTest::newRow("oversized member") << "nazwa.txt" << QByteArray(SetArchive::maxMemberSize + 1, ' ')
                                       << "„nazwa.txt” większy niż 64 MB";
     QTest::newRow("not a set file") << "(whole)" << QByteArray("PK\x03\x04 to nie jest zip") << "jest uszkodzony";
+    QTest::newRow("a set under a password") << "(password)" << QByteArray() << "jest chroniony hasłem (zaszyfrowany), a nie "
+                                                                              "uszkodzony";
 }
 
 void ContentTool::sharedSetFileIsCheckedWhole()
@@ -794,14 +843,16 @@ void ContentTool::sharedSetFileIsCheckedWhole()
     if (member == QLatin1String("(whole)")) {
         ArchiveWriter::writeFile(file, bytes);
     } else if (!member.isEmpty()) {
+        const bool locked = member == QLatin1String("(password)");
         QList<std::pair<QString, QByteArray>> members;
         for (const QString& name : ContentCheck::contentFiles()) {
             QFile part(set + QLatin1Char('/') + name);
             QVERIFY(part.open(QIODevice::ReadOnly));
             members.append({name, part.readAll()});
         }
-        members.append({member, bytes});
-        ArchiveWriter::writeFile(file, zipOf(members));
+        if (!locked)
+            members.append({member, bytes});
+        ArchiveWriter::writeFile(file, zipOf(members, locked ? "hasło" : nullptr));
     }
     const QString into = temp.filePath(QStringLiteral("rozpakowany"));
     QDir().mkpath(into);
@@ -849,6 +900,14 @@ void ContentTool::toolSpeaksPolishOnly_data()
     QTest::newRow("JPEG cut short") << QStringList{"build", "@/jpeg", "@/Base"} << 0
                                     << "Uwaga: pictures.txt, wiersz 5: plik „kot.jpg” jest uszkodzony albo ucięty";
     QTest::newRow("unbuilt set shared") << QStringList{"share", "@/jpeg", "@/x.zestaw"} << 1 << "Najpierw zbuduj go";
+    QTest::newRow("no command: the usage, one line per command")
+        << QStringList{} << 0 << "\n  remove [--user | --system] <nazwa zestawu>\n  share ";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Użycie: trefolia-content POLECENIE";
+    QTest::newRow("a command without its folders") << QStringList{"build"} << 2 << "Użycie: trefolia-content POLECENIE";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "trefolia-content " TREFOLIA_VERSION "\n";
+    QTest::newRow("proof of a set file holding part of a set")
+        << QStringList{"proof", "@/część.zestaw", "@/arkusz.html"} << 1
+        << "Plik zestawu @/część.zestaw zawiera tylko część zestawu (brak plików A.wv, B.wv, C.wv, D.bb, E.bt, G.tx, H.tx)";
 }
 
 void ContentTool::toolSpeaksPolishOnly()
@@ -885,6 +944,8 @@ void ContentTool::toolSpeaksPolishOnly()
     const QByteArray jpeg = imageFile(photo, "JPEG");
     writeSetFolder(temp.filePath(QStringLiteral("jpeg")), QStringLiteral("kot.jpg"), QStringLiteral("kot.jpg"),
                    jpeg.left(jpeg.size() / 2));
+    ArchiveWriter::writeFile(temp.filePath(QStringLiteral("część.zestaw")), zipOf({{QStringLiteral("F.tx"), "00000\r\n"}}));
+    expected.replace(QLatin1Char('@'), temp.path());
     QStringList args;
     for (const QString& argument : arguments)
         args << QString(argument).replace(QLatin1Char('@'), temp.path());
@@ -902,8 +963,13 @@ void ContentTool::toolSpeaksPolishOnly()
     } else
         process.start(tool, args);
     QVERIFY(process.waitForFinished(60000));
-    const QString said = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    const QString said = errors + QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(process.exitCode() == status && said.contains(expected), qPrintable(said));
+    // A run that did its work writes nothing but warnings on the standard error.
+    if (status == 0)
+        for (const QString& line : errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(QStringLiteral("Uwaga: ")), qPrintable(errors));
     // Neither Qt's nor the system's English reaches the teacher.
     static const QRegularExpression english(QStringLiteral("\\b(the|file|such|of|warning|error|JPEG file|QImage|libpng)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);

@@ -14,6 +14,7 @@
 #include "app/t_form.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +77,11 @@ private slots:
         // Two lines: no word the game can show.
         makeContent(placed("@LOOSE@/ryby"), "ptaki\nryby\n");
         makeContent(placed("@LOOSE@/niepelny"), {}, {"G.tx"});
+        QVERIFY(QDir().mkpath(placed("@LOOSE@/od kolegi")));
+        for (const char* file : {"@LOOSE@/od kolegi/klasa3.zestaw", "@LOOSE@/od kolegi/klasa 3.zestaw"}) {
+            QFile shared(placed(file));
+            QVERIFY(shared.open(QIODevice::WriteOnly));
+        }
         QFile source(placed("@LOOSE@/zrodlo/pictures.txt"));
         QVERIFY(QDir().mkpath(placed("@LOOSE@/zrodlo")) && source.open(QIODevice::WriteOnly));
     }
@@ -121,6 +127,17 @@ private slots:
         QTest::newRow("no value")
             << QStringList{"--set"} << refuse
             << "trefolia: Po --set podaj nazwę zestawu albo jego folder (zob. trefolia --list-sets).\n" << "" << "";
+        QTest::newRow("a set file, not installed")
+            << QStringList{"--set", "@LOOSE@/od kolegi/klasa3.zestaw"} << refuse
+            << "trefolia: „@LOOSE@/od kolegi/klasa3.zestaw” to plik do przekazania zestawu, a gra czyta tylko zestawy "
+               "zainstalowane. Najpierw go zainstaluj: trefolia-content install \"@LOOSE@/od kolegi/klasa3.zestaw\", "
+               "a potem uruchom grę: trefolia --set klasa3.\n" << "" << "";
+        QTest::newRow("a set file named unlike a set")
+            << QStringList{"--set", "@LOOSE@/od kolegi/klasa 3.zestaw"} << refuse
+            << "trefolia: „@LOOSE@/od kolegi/klasa 3.zestaw” to plik do przekazania zestawu, a gra czyta tylko zestawy "
+               "zainstalowane. Najpierw go zainstaluj: trefolia-content install --name NAZWA \"@LOOSE@/od kolegi/klasa "
+               "3.zestaw\", a potem uruchom grę: trefolia --set NAZWA.\n" << "" << "";
+        QTest::newRow("version") << QStringList{"--version"} << print << "trefolia " TREFOLIA_VERSION "\n" << "" << "";
         QTest::newRow("mistyped option")
             << QStringList{"--zestaw=owoce"} << refuse
             << "trefolia: Nieznana opcja „--zestaw”. Dostępne opcje pokazuje: trefolia --help.\n" << "" << "";
@@ -156,6 +173,10 @@ private slots:
         QCOMPARE(form.playState().Base_W, program.path() + "/Work/");
         QCOMPARE(form.control<ImageControl>("i_Logo")->picture(), Artwork::picture("logo", word));
         QCOMPARE(form.control<ImageControl>("i_Help")->picture(), Artwork::picture("rules", word));
+        // A screen reader says what the description tells of in the set's own word.
+        const QString about =
+            QAccessible::queryAccessibleInterface(form.control("rve_Text"))->text(QAccessible::Description);
+        QVERIFY2(about.contains(word.isEmpty() ? QStringLiteral("owoców") : word), qPrintable(about));
     }
 
     // The built program refuses an unknown set at once, on its standard

@@ -8,6 +8,7 @@
 #include "content/io_error.h"
 #include "content/item_list.h"
 #include "content/picture_archive.h"
+#include "content/set_archive.h"
 #include "content/set_folder.h"
 #include "puzzle/description_pieces.h"
 
@@ -217,7 +218,8 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
     return html + QStringLiteral("</body></html>\n");
 }
 
-QStringList write(const QString& source, const QString& htmlPath, QStringList* warnings, const QString& title)
+QStringList write(const QString& source, const QString& htmlPath, QStringList* warnings, const QString& title,
+                  const QString& shownSource)
 {
     QTemporaryDir scratch;
     QString contentDir = source;
@@ -236,10 +238,19 @@ QStringList write(const QString& source, const QString& htmlPath, QStringList* w
             faults = ContentCheck::checkDirectory(contentDir);
     } else if (QFileInfo(QDir(source).filePath(QStringLiteral("E.bt"))).isFile()) {
         faults = ContentCheck::checkDirectory(contentDir);
+    } else if (SetArchive::isSetFile(shownSource)) {
+        QStringList missing;
+        for (const QString& file : ContentCheck::contentFiles())
+            if (!QFileInfo(QDir(source).filePath(file)).isFile())
+                missing << file;
+        throw GameError(QStringLiteral("Plik zestawu %1 zawiera tylko część zestawu (brak plików %2), więc nie da się "
+                                       "zrobić jego arkusza. Poproś o cały plik: zapisuje go polecenie "
+                                       "trefolia-content share.")
+                            .arg(QDir::toNativeSeparators(shownSource), missing.join(QStringLiteral(", "))));
     } else {
         throw GameError(QStringLiteral("%1 nie jest ani folderem zestawu (brak pictures.txt), ani zbudowanym "
                                        "zestawem (brak E.bt)")
-                            .arg(QDir::toNativeSeparators(source)));
+                            .arg(QDir::toNativeSeparators(shownSource.isEmpty() ? source : shownSource)));
     }
     const QString shownTitle = title.isEmpty() ? QDir(QDir::cleanPath(QDir(source).absolutePath())).dirName() : title;
     ArchiveWriter::writeFile(htmlPath, page(contentDir, shownTitle, faults, found).toUtf8());

@@ -22,8 +22,9 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
 // listing them, or a content directory) to `htmlPath`, under the title
 // `title` (the source's folder name when empty); returns the faults, and
 // the warnings in `warnings` where given. Throws GameError when the source
-// is neither or the page cannot be written.
+// is neither or the page cannot be written; the message names the source
+// as `shownSource` where given (the .zestaw file unpacked into `source`).
 QStringList write(const QString& source, const QString& htmlPath, QStringList* warnings = nullptr,
-                  const QString& title = {});
+                  const QString& title = {}, const QString& shownSource = {});
 
 }  // namespace ContentProof

@@ -59,21 +59,32 @@ QString withSeparator(const QString& dir)
     return absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
 }
 
+// One line per command, in the order a teacher meets them.
+QString usageText()
+{
+    return QStringLiteral(
+        "Użycie: trefolia-content POLECENIE …\n"
+        "  build <folder zestawu> <folder wynikowy>\n"
+        "  proof <folder zestawu, folder albo plik .zestaw> <plik.html>\n"
+        "  install [--user | --system] [--name NAZWA] <folder albo plik .zestaw> | --restore <nazwa zestawu> | "
+        "<folder> <folder gry>\n"
+        "  remove [--user | --system] <nazwa zestawu>\n"
+        "  share <folder albo nazwa zestawu> <plik.zestaw>\n"
+        "  check <folder albo plik .zestaw>\n"
+        "  pack <folder z plikami PNG> <folder wynikowy>\n"
+        "  list <folder>\n"
+        "  extract <folder> <numer> <plik.png>\n"
+        "  sheet <folder> <plik.png>\n"
+        "  bench <folder> [liczba wywołań]\n"
+        "  --help | --version\n"
+        "Co robi każde polecenie: man trefolia-content; poradnik dla nauczyciela: "
+        "/usr/share/doc/trefolia/zestawy.md.gz\n");
+}
+
+// A command line that is not understood: the usage on the standard error.
 int usage()
 {
-    err() << "Użycie: trefolia-content build <folder zestawu> <katalog wynikowy>\n"
-             "        trefolia-content proof <folder zestawu, katalog albo plik .zestaw> <plik.html>\n"
-             "        trefolia-content install [--user | --system] [--name NAZWA] <katalog albo plik .zestaw>\n"
-             "        trefolia-content install --restore [--user | --system] <nazwa zestawu>\n"
-             "        trefolia-content install <katalog zestawu> <folder gry>\n"
-             "        trefolia-content remove [--user | --system] <nazwa zestawu>\n"
-             "        trefolia-content share <katalog zestawu> <plik.zestaw>\n"
-             "        trefolia-content pack <katalog z plikami PNG> <katalog wynikowy>\n"
-             "        trefolia-content list <katalog>\n"
-             "        trefolia-content extract <katalog> <numer> <plik.png>\n"
-             "        trefolia-content check <katalog albo plik .zestaw>\n"
-             "        trefolia-content sheet <katalog> <plik.png>\n"
-             "        trefolia-content bench <katalog> [liczba wywołań]\n";
+    err() << usageText();
     return 2;
 }
 
@@ -288,6 +299,14 @@ int removeInstalled(const QStringList& args)
 int run(const QStringList& args)
 {
     const QString command = args.value(1);
+    if (args.size() <= 1 || ((command == QLatin1String("--help") || command == QLatin1String("-h")) && args.size() == 2)) {
+        out() << usageText();
+        return 0;
+    }
+    if (command == QLatin1String("--version") && args.size() == 2) {
+        out() << "trefolia-content " << TREFOLIA_VERSION << '\n';
+        return 0;
+    }
     if (command == QLatin1String("build") && args.size() == 4) {
         warn(ContentBuild::buildDirectory(args.at(2), args.at(3)));
         out() << "Zbudowano i sprawdzono katalog " << QDir::toNativeSeparators(args.at(3)) << '\n';
@@ -296,7 +315,7 @@ int run(const QStringList& args)
     if (command == QLatin1String("proof") && args.size() == 4) {
         const SetArchive::OpenedSet set(args.at(2));
         QStringList warnings;
-        const QStringList faults = ContentProof::write(set.dir(), args.at(3), &warnings, set.name());
+        const QStringList faults = ContentProof::write(set.dir(), args.at(3), &warnings, set.name(), args.at(2));
         for (const QString& fault : faults)
             err() << fault << '\n';
         warn(warnings);
