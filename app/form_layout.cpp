@@ -165,7 +165,7 @@ void T_Form::buildLayout()
                                   Dock::Left);
     tb_Warm_Play->setCheckable(true);
 
-    const QString modeHints[3] = {QStringLiteral("Tryb wskazywania półek, które nie pasują do opisu"),
+    const QString modeHints[3] = {QStringLiteral("Tryb usuwania półek, które nie pasują do opisu"),
                                   QStringLiteral("Tryb wskazywania półki, która pasuje do opisu"),
                                   QStringLiteral("Tryb zaznaczania półek, które nie pasują do opisu")};
     auto* modeGroup = new QButtonGroup(this);

@@ -68,7 +68,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const int reason = errno != 0 ? errno : EIO;
-        throw GameError(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
+        throw GameError(QStringLiteral("Nie można zapisać pliku „%1”: %2.")
                             .arg(QDir::toNativeSeparators(path), IoError::systemReason(reason)));
     }
 }

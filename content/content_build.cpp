@@ -301,7 +301,7 @@ QByteArray rgbPng(const QImage& image)
 void writeContents(const SetFolder::Contents& contents, const QString& outDir)
 {
     if (!QDir().mkpath(outDir))
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu %1").arg(outDir));
+        throw GameError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(outDir)));
     const QDir out(outDir);
     ArchiveWriter::write(outDir, contents.pictures);
     for (size_t list = 0; list < SetFolder::listFiles.size(); ++list)
@@ -320,13 +320,13 @@ QStringList buildDirectory(const QString& setFolder, const QString& outDir)
     const QString target = QDir::cleanPath(QDir(outDir).absolutePath());
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !targetInfo.isDir())
-        throw GameError(QStringLiteral("%1 nie jest katalogiem").arg(QDir::toNativeSeparators(target)));
+        throw GameError(QStringLiteral("%1 nie jest folderem").arg(QDir::toNativeSeparators(target)));
     const QString parent = targetInfo.absolutePath();
     if (!QDir().mkpath(parent))
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(parent)));
+        throw GameError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(parent)));
     QTemporaryDir staging(parent + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".budowa-XXXXXX"));
     if (!staging.isValid())
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu roboczego w %1: %2.")
+        throw GameError(QStringLiteral("Nie można utworzyć folderu roboczego w %1: %2.")
                             .arg(QDir::toNativeSeparators(parent), IoError::systemReason(errno)));
     writeContents(contents, staging.path());
     const QStringList faults = ContentCheck::checkDirectory(staging.path());
@@ -340,7 +340,7 @@ QStringList buildDirectory(const QString& setFolder, const QString& outDir)
                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther);
         if (!QDir().rename(staging.path(), target))
-            throw GameError(QStringLiteral("Nie można utworzyć katalogu %1").arg(QDir::toNativeSeparators(target)));
+            throw GameError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(target)));
         staging.setAutoRemove(false);
         return contents.warnings;
     }
@@ -367,22 +367,22 @@ QStringList packFolder(const QString& folder, const QString& outDir)
 {
     const QDir dir(folder);
     if (!dir.exists())
-        throw GameError(QStringLiteral("Brak katalogu %1").arg(folder));
+        throw GameError(QStringLiteral("Nie ma folderu %1").arg(QDir::toNativeSeparators(folder)));
     const QStringList files = dir.entryList({QStringLiteral("*.png"), QStringLiteral("*.PNG")}, QDir::Files, QDir::Name);
     if (files.isEmpty())
-        throw GameError(QStringLiteral("Katalog %1 nie zawiera plików PNG").arg(folder));
+        throw GameError(QStringLiteral("Folder %1 nie zawiera plików PNG").arg(folder));
     QList<ArchiveWriter::Picture> pictures;
     QStringList report;
     for (const QString& file : files) {
         QFile png(dir.filePath(file));
         if (!png.open(QIODevice::ReadOnly))
-            throw GameError(QStringLiteral("Nie można otworzyć pliku \"%1\": %2.")
+            throw GameError(QStringLiteral("Nie można otworzyć pliku „%1”: %2.")
                                 .arg(png.fileName(), IoError::systemReason(errno)));
         pictures.append({png.readAll(), QFileInfo(file).completeBaseName().left(ArchiveWriter::maxNameLength)});
         report << QStringLiteral("%1 %2").arg(pictures.size() - 1, 5, 10, QLatin1Char('0')).arg(file);
     }
     if (!QDir().mkpath(outDir))
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu %1").arg(outDir));
+        throw GameError(QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(outDir)));
     ArchiveWriter::write(outDir, pictures);
     return report;
 }

@@ -85,8 +85,8 @@ void checkSource(const QString& contentDir)
         throw GameError(QStringLiteral("Nie ma folderu %1; nic nie zmieniono").arg(shown(contentDir)));
     if (!SetLocations::holdsContent(contentDir) && SetFolder::isSetFolder(contentDir))
         throw GameError(QStringLiteral("%1 to folder zestawu, który nie został jeszcze zbudowany; nic nie zmieniono. "
-                                       "Najpierw zbuduj go: trefolia-content build %1 <katalog wynikowy>, a potem "
-                                       "zainstaluj katalog wynikowy.")
+                                       "Najpierw zbuduj go: trefolia-content build %1 <folder wynikowy>, a potem "
+                                       "zainstaluj folder wynikowy.")
                             .arg(shown(contentDir)));
     const QStringList faults = ContentCheck::checkDirectory(contentDir);
     if (!faults.isEmpty())

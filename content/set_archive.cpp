@@ -246,7 +246,7 @@ OpenedSet::OpenedSet(const QString& source)
     m_name = info.fileName().chopped(suffix.size());
     m_scratch = std::make_unique<QTemporaryDir>();
     if (!m_scratch->isValid())
-        throw GameError(QStringLiteral("Nie można utworzyć katalogu roboczego: %1.").arg(IoError::systemReason(errno)));
+        throw GameError(QStringLiteral("Nie można utworzyć folderu roboczego: %1.").arg(IoError::systemReason(errno)));
     extract(source, m_scratch->path());
     m_dir = m_scratch->path();
 }

@@ -61,7 +61,7 @@ Info inspect(const QByteArray& file)
             if (!haveFormat)
                 return refuse(QStringLiteral("blok „data” przed blokiem „fmt ”"));
             if (info.channels < 1 || info.sampleRate < 8000 || info.bitsPerSample != 16)
-                return refuse(QStringLiteral("nieobsługiwany format dźwięku (%1 kan., %2 Hz, %3 bit)")
+                return refuse(QStringLiteral("nieobsługiwany format dźwięku (%1 kan., %2 Hz, %3 bitów)")
                                   .arg(info.channels)
                                   .arg(info.sampleRate)
                                   .arg(info.bitsPerSample));

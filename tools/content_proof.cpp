@@ -226,7 +226,7 @@ QStringList write(const QString& source, const QString& htmlPath, QStringList* w
     QStringList faults, found;
     if (SetFolder::isSetFolder(source)) {
         if (!scratch.isValid())
-            throw GameError(QStringLiteral("Nie można utworzyć katalogu roboczego: %1.").arg(IoError::systemReason(errno)));
+            throw GameError(QStringLiteral("Nie można utworzyć folderu roboczego: %1.").arg(IoError::systemReason(errno)));
         const SetFolder::Contents contents = SetFolder::readAll(source);
         ContentBuild::writeContents(contents, scratch.path());
         contentDir = scratch.path();

@@ -140,13 +140,13 @@ int extract(const QString& dir, const QString& numberText, const QString& target
     bool ok = false;
     const qint32 number = numberText.toInt(&ok);
     if (!ok) {
-        err() << "'" << numberText << "' nie jest poprawną wartością liczbową\n";
+        err() << "„" << numberText << "” nie jest numerem obrazka (podaj liczbę, np. 0 albo 00012)\n";
         return 1;
     }
     QString name;
     const QImage image = LoadArchivePicture(dir, number, name);
     if (!image.save(target, "PNG")) {
-        err() << "Nie można zapisać pliku \"" << target << "\"\n";
+        err() << "Nie można zapisać pliku „" << QDir::toNativeSeparators(target) << "”\n";
         return 1;
     }
     out() << "Obraz nr " << number << " (" << name << ") zapisany w " << target << '\n';
@@ -176,7 +176,7 @@ int sheet(const QString& dir, const QString& target)
     }
     painter.end();
     if (!page.save(target, "PNG")) {
-        err() << "Nie można zapisać pliku \"" << target << "\"\n";
+        err() << "Nie można zapisać pliku „" << QDir::toNativeSeparators(target) << "”\n";
         return 1;
     }
     return 0;
@@ -196,7 +196,7 @@ int bench(const QString& dir, int calls)
     for (int i = 0; i < calls; ++i)
         LoadArchivePicture(dir, qint32(i % count), name);
     const double microseconds = double(timer.nsecsElapsed()) / 1000.0 / calls;
-    out() << QStringLiteral("LoadArchivePicture: %1 wywołań, średnio %2 µs na wywołanie\n")
+    out() << QStringLiteral("Wczytanie jednego obrazu: %1 wywołań, średnio %2 µs na wywołanie\n")
                  .arg(calls)
                  .arg(microseconds, 0, 'f', 1);
     return 0;
@@ -309,7 +309,7 @@ int run(const QStringList& args)
     }
     if (command == QLatin1String("build") && args.size() == 4) {
         warn(ContentBuild::buildDirectory(args.at(2), args.at(3)));
-        out() << "Zbudowano i sprawdzono katalog " << QDir::toNativeSeparators(args.at(3)) << '\n';
+        out() << "Zbudowano i sprawdzono folder " << QDir::toNativeSeparators(args.at(3)) << '\n';
         return 0;
     }
     if (command == QLatin1String("proof") && args.size() == 4) {
@@ -335,8 +335,8 @@ int run(const QStringList& args)
             dir = SetLocations::findSet(dir);
         if (SetFolder::isSetFolder(dir) && !SetLocations::holdsContent(dir))
             throw GameError(QStringLiteral("%1 to folder zestawu, który nie został jeszcze zbudowany. Najpierw zbuduj "
-                                           "go: trefolia-content build %1 <katalog wynikowy>, a potem udostępnij "
-                                           "katalog wynikowy.")
+                                           "go: trefolia-content build %1 <folder wynikowy>, a potem udostępnij "
+                                           "folder wynikowy.")
                                 .arg(QDir::toNativeSeparators(dir)));
         QString target = args.at(3);
         if (!SetArchive::isSetFile(target))
