@@ -215,6 +215,8 @@ QList<ListSource> parseList(const QString& text, const QString& fileName, ListFo
                 for (const QString& form : item.forms)
                     if (form.size() >= ItemList::formWidth)
                         refuse(fileName, line, QStringLiteral("forma „%1” ma ponad 29 znaków").arg(form));
+            } else {
+                item.note = fields.mid(1);
             }
             items.append(item);
         } catch (const GameError& error) {

@@ -34,6 +34,7 @@ struct ListSource {
     int pictureNumber = 0;
     int line = 0;  // in its file, for messages
     QStringList forms;
+    QStringList note;  // the words after the code that are not forms (F.txt)
 };
 
 // Parsers of pictures.txt and [FGH].txt; '#' starts a comment line. A

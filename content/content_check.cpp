@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSet>
+
+#include <algorithm>
 
 namespace ContentCheck {
 
@@ -80,12 +83,64 @@ QStringList checkList(const QString& fileName, const QStringList& lines, const Q
     return faults;
 }
 
+QStringList lineWarnings(const QString& fileName, int line, const QStringList& forms, const QStringList& note)
+{
+    QStringList warnings;
+    const QString where = QStringLiteral("%1, wiersz %2: ").arg(fileName).arg(line);
+    const QLocale polish(QLocale::Polish);
+    const auto quoted = [](const QStringList& words) {
+        QStringList shown;
+        for (const QString& word : words)
+            shown << QStringLiteral("„%1”").arg(word);
+        return shown.join(QStringLiteral(", "));
+    };
+    const auto asCommonNoun = [&](const QString& word) {
+        return polish.toUpper(word.left(1)) + polish.toLower(word.mid(1));
+    };
+    QStringList small, capitalsInside, mended;
+    for (const QString& form : forms) {
+        if (form.isEmpty())
+            continue;
+        if (form.at(0).isLower())
+            small << form;
+        else if (std::any_of(form.begin() + 1, form.end(), [](QChar c) { return c.isUpper(); }))
+            capitalsInside << form;
+        else
+            continue;
+        mended << asCommonNoun(form);
+    }
+    if (!small.isEmpty())
+        warnings << where + QStringLiteral("nie od wielkiej litery: %1. Pisz formy od wielkiej litery (%2), jak "
+                                           "w przykładach; w środku zdania gra sama pisze je małymi literami.")
+                                .arg(quoted(small), mended.mid(0, small.size()).join(QStringLiteral(", ")));
+    if (!capitalsInside.isEmpty())
+        warnings << where + QStringLiteral("wielkie litery w środku słowa: %1. Na początku zdania gra pokaże nazwę tak, "
+                                           "jak ją wpisano, a w środku zdania małymi literami; pisz ją jak zwykłe "
+                                           "słowo (%2).")
+                                .arg(quoted(capitalsInside), mended.mid(small.size()).join(QStringLiteral(", ")));
+    static const QStringList pluralOnly = {QStringLiteral("nożyczki"), QStringLiteral("okulary"),
+                                           QStringLiteral("spodnie"),  QStringLiteral("drzwi"),
+                                           QStringLiteral("sanki"),    QStringLiteral("skrzypce")};
+    if (!forms.isEmpty() && pluralOnly.contains(polish.toLower(forms.first())))
+        warnings << where + QStringLiteral("„%1” ma tylko liczbę mnogą, a gra mówi o każdym przedmiocie „leży”: "
+                                           "„%1 leży obok…”. Wybierz inny przedmiot albo inną nazwę.")
+                                .arg(forms.first());
+    // Two words, or two words in each of three forms: a name the game cannot use.
+    if (note.size() == 2 || note.size() == 2 * ItemList::formCount)
+        warnings << where + QStringLiteral("„%1” to nazwa z dwóch słów, a formy nazwy to trzy pojedyncze słowa "
+                                           "(mianownik, dopełniacz, narzędnik). Gra weźmie ten wiersz za notatkę, "
+                                           "a czytnik ekranu powie nazwę obrazka z pictures.txt; wybierz nazwę "
+                                           "z jednego słowa.")
+                                .arg(note.mid(0, 2).join(QLatin1Char(' ')));
+    return warnings;
+}
+
 QStringList checkDirectory(const QString& directory)
 {
     QStringList faults;
     const QDir dir(directory);
     if (!dir.exists())
-        return {QStringLiteral("Brak katalogu %1").arg(QDir::toNativeSeparators(directory))};
+        return {QStringLiteral("Nie ma folderu %1").arg(QDir::toNativeSeparators(directory))};
     const QString base = dir.absolutePath() + QLatin1Char('/');
 
     for (const QString& file : contentFiles())

@@ -31,4 +31,12 @@ QStringList checkDirectory(const QString& directory);
 QStringList checkList(const QString& fileName, const QStringList& lines, const QList<int>& pictures, bool withForms,
                       const QList<int>& lineNumbers = {});
 
+// Warnings about one line of a teacher's list file `fileName` (the game
+// still takes it), each naming the file and `line`: name `forms` not
+// written like a common noun (a small first letter, capitals inside, all
+// capitals), a nominative of a noun that has only a plural ("Nożyczki
+// leży…"), and a `note` of F.txt that looks like a name of two words (in
+// one or in three forms), which the game takes as a note, not as names.
+QStringList lineWarnings(const QString& fileName, int line, const QStringList& forms, const QStringList& note);
+
 }  // namespace ContentCheck

@@ -234,6 +234,7 @@ Contents readAll(const QString& folder)
             QList<int> lineNumbers;
             QList<int> used = known;
             for (const ContentBuild::ListSource& item : items) {
+                contents.warnings << ContentCheck::lineWarnings(sourceName, item.line, item.forms, item.note);
                 contents.lists[list].append(formatItemLine(item.pictureNumber, item.forms));
                 lineNumbers << item.line;
                 if (!picturesRead)

@@ -559,6 +559,22 @@ void ContentTool::setFolderTextsAndFaults_data()
     QTest::newRow("a sound in other letter case") << "1F347" << "a.wav" << QByteArray("RIFF") << "warnings"
                                                   << "A.wav: nie ma takiego pliku, więc gra użyje własnego dźwięku, ale "
                                                      "w folderze jest „a.wav”";
+    QTest::newRow("forms with a small first letter")
+        << "1F347" << "G.txt" << "00000 kot kota kotem\n" + words << "warnings"
+        << "G.txt, wiersz 1: nie od wielkiej litery: „kot”, „kota”, „kotem”. Pisz formy od wielkiej litery (Kot, Kota, "
+           "Kotem)";
+    QTest::newRow("a capital inside a form") << "1F347" << "H.txt" << "00000 KalKulator Kalkulatora Kalkulatorem\n" + words
+                                             << "warnings" << "H.txt, wiersz 1: wielkie litery w środku słowa: „KalKulator”";
+    QTest::newRow("forms in capitals") << "1F347" << "G.txt" << "# x\n00000 ŁÓDŹ ŁODZI ŁODZIĄ\n" + words << "warnings"
+                                       << "wiersz 2: wielkie litery w środku słowa: „ŁÓDŹ”, „ŁODZI”, „ŁODZIĄ”. Na "
+                                          "początku zdania gra pokaże nazwę tak, jak ją wpisano, a w środku zdania małymi "
+                                          "literami; pisz ją jak zwykłe słowo (Łódź, Łodzi, Łodzią)";
+    QTest::newRow("a noun that has only a plural")
+        << "1F347" << "H.txt" << "00000 Nożyczki Nożyczek Nożyczkami\n" + words << "warnings"
+        << "H.txt, wiersz 1: „Nożyczki” ma tylko liczbę mnogą, a gra mówi o każdym przedmiocie „leży”";
+    QTest::newRow("a name of two words where F.txt takes three forms")
+        << "1F347" << "F.txt" << QByteArray("00000 Czarna porzeczka\n00001\n00002\n00003\n00004\n") << "warnings"
+        << "F.txt, wiersz 1: „Czarna porzeczka” to nazwa z dwóch słów";
     QTest::newRow("picture as large as the tile needs no warning")
         << "duży.png" << "duży.png" << TestContent::solidPng({128, 128}, Qt::red) << "warnings" << "";
 }
