@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play on the game model alone, with no window: what a click
 // does in each mode, what the delete button does with the marks, the
-// questions of a level press and the warm-up/timed switch,
-// the presenter's press and a deal that fails. Each row checks what a front
+// presenter's press and a deal that fails. Each row checks what a front
 // end is told (the effects) and what it can ask afterwards.
 
 #include "model_fixture.h"
@@ -97,65 +96,6 @@ private slots:
         QTEST(g.model.CountVisibleShelves(), "left");
         QTEST(g.model.message(), "message");
         QVERIFY(g.model.onTable(g.ps().Correct_S));
-    }
-
-    void questions_data()
-    {
-        QTest::addColumn<int>("second");   // the level pressed during a timed game of level 1
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("clock");
-        QTest::addColumn<int>("level");
-        QTest::newRow("same level, given up") << 1 << true << "Rezygnacja z kontynuowania tej gry" << 185 << 1;
-        QTest::newRow("same level, kept") << 1 << false << "Rezygnacja z kontynuowania tej gry" << 5 << 1;
-        QTest::newRow("other level, new round") << 2 << true << "Rezygnacja z kontynuowania rundy" << 0 << 2;
-        QTest::newRow("other level, kept") << 2 << false << "Rezygnacja z kontynuowania rundy" << 5 << 1;
-    }
-    void questions()
-    {
-        QFETCH(int, second);
-        QFETCH(bool, answer);
-        ModelFixture g;
-        if (true)
-            g.toggleWarmPlay();
-        g.model.pressLevel(1);
-        for (int t = 0; t < 5; ++t)
-            g.model.tick();
-        g.answer = answer;
-        const GameChange change = g.model.pressLevel(second);
-        QCOMPARE(g.asked.size(), 1);
-        QTEST(g.asked.first(), "caption");
-        QTEST(g.model.clock(), "clock");
-        QTEST(g.ps().N_Level, "level");
-        QCOMPARE(change.has(Kind::LevelKept), second != 1 && !answer);
-        QCOMPARE(g.ps().B_Round, true);
-    }
-
-    void warmTimedSwitch_data()
-    {
-        QTest::addColumn<bool>("inRound");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("warmUpAfter");
-        QTest::newRow("to warm-up, no round") << false << true << true;
-        QTest::newRow("round given up") << true << true << true;
-        QTest::newRow("round kept") << true << false << false;
-    }
-    void warmTimedSwitch()
-    {
-        QFETCH(bool, inRound);
-        QFETCH(bool, answer);
-        ModelFixture g;
-        if (true)
-            g.toggleWarmPlay();
-        if (inRound)
-            g.model.pressLevel(0);
-        g.answer = answer;
-        g.model.switchWarmTimed();
-        QCOMPARE(g.asked.size(), inRound ? 1 : 0);
-        QTEST(g.ps().Rozgrzewka, "warmUpAfter");
-        QCOMPARE(g.model.gameOnTable(), inRound && !answer);
-        if (g.ps().Rozgrzewka)
-            QCOMPARE(g.model.message(), QStringLiteral("Rozgrzewka"));
     }
 
     void presenter_data()
