@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play on the game model alone, with no window: what a click
-// does in each mode, what the delete button does with the marks, the
-// presenter's press and a deal that fails. Each row checks what a front
-// end is told (the effects) and what it can ask afterwards.
+// does in each mode, removing down to the matching shelf, a finished game
+// refusing clicks, the presenter's press and a deal that fails. Each row
+// checks what a front end is told (the effects) and what it can ask
+// afterwards.
 
 #include "model_fixture.h"
 
@@ -17,6 +18,8 @@ class TestGameModel : public QObject {
 private slots:
     void clickByMode_data()
     {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("removedFirst");  // wrong shelves removed before the click
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("matching");
         QTest::addColumn<bool>("timed");
@@ -24,78 +27,115 @@ private slots:
         QTest::addColumn<int>("clock");       // after the click
         QTest::addColumn<bool>("decided");
         QTest::addColumn<int>("shelvesLeft");
-        QTest::newRow("remove a wrong shelf") << 0 << false << false << QString() << 0 << false << 11;
-        QTest::newRow("remove the matching one") << 0 << true << false << "Pomyłka! Koniec gry" << 0 << true << 12;
-        QTest::newRow("point at a wrong one") << 1 << false << false << "Pomyłka! Graj dalej" << 0 << false << 12;
-        QTest::newRow("point at a wrong one, timed") << 1 << false << true << "Pomyłka! Graj dalej" << 180 << false << 12;
-        QTest::newRow("point at the matching one") << 1 << true << false << "Brawo! Gra zakończona" << 0 << true << 12;
-        QTest::newRow("mark a shelf") << 2 << true << false << QString() << 0 << false << 12;
+        QTest::addColumn<int>("look");        // the ShelfLook of the shelf clicked
+        const QString lost = QStringLiteral("Pomyłka! Koniec gry");
+        const QString mistake = QStringLiteral("Pomyłka! Graj dalej");
+        const int plain = int(ShelfLook::Plain);
+        QTest::newRow("remove a wrong shelf") << 2 << 0 << 0 << false << false << QString() << 0 << false << 11
+                                              << plain;
+        QTest::newRow("remove the matching one") << 2 << 0 << 0 << true << false << lost << 0 << true << 12
+                                                 << int(ShelfLook::Lost);
+        QTest::newRow("level 1, the matching one after a wrong one") << 0 << 1 << 0 << true << false << lost << 0
+                                                                     << true << 5 << int(ShelfLook::Lost);
+        QTest::newRow("level 2, the matching one after a wrong one") << 1 << 1 << 0 << true << false << lost << 0
+                                                                     << true << 11 << int(ShelfLook::Lost);
+        QTest::newRow("point at a wrong one") << 2 << 0 << 1 << false << false << mistake << 0 << false << 12
+                                              << int(ShelfLook::Mistaken);
+        QTest::newRow("point at a wrong one, timed") << 2 << 0 << 1 << false << true << mistake << 180 << false << 12
+                                                     << int(ShelfLook::Mistaken);
+        QTest::newRow("point at the matching one") << 2 << 0 << 1 << true << false << "Brawo! Gra zakończona" << 0
+                                                   << true << 12 << int(ShelfLook::Won);
+        QTest::newRow("mark a shelf") << 2 << 0 << 2 << true << false << QString() << 0 << false << 12 << plain;
     }
     void clickByMode()
     {
+        QFETCH(int, level);
+        QFETCH(int, removedFirst);
         QFETCH(int, mode);
         QFETCH(bool, matching);
         QFETCH(bool, timed);
         ModelFixture g;
         if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(2);
-        g.model.chooseMode(mode);
-        const int shelf = matching ? g.ps().Correct_S : g.wrongShelf();
-        const GameChange change = g.model.clickShelf(shelf);
+        g.pressLevel(level);
+        for (int n = 0; n < removedFirst; ++n)
+            g.clickShelf(g.wrongShelf(n));
+        g.chooseMode(mode);
+        const int shelf = matching ? g.ps().Correct_S : g.wrongShelf(removedFirst);
+        const GameChange change = g.clickShelf(shelf);
 
         QTEST(g.model.message(), "message");
         QTEST(g.model.clock(), "clock");
         QTEST(g.model.decided(), "decided");
         QTEST(g.model.CountVisibleShelves(), "shelvesLeft");
+        QTEST(int(g.model.look(shelf)), "look");
+        // The matching shelf never leaves the table; a click on another leaves its look alone.
+        QVERIFY(g.model.onTable(g.ps().Correct_S));
+        if (!matching)
+            QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Plain);
         QCOMPARE(g.model.marked(shelf), mode == GameModel::MarkMode);
         QCOMPARE(change.has(Kind::ShelfMarked), mode == GameModel::MarkMode);
-        // A decided game takes no more clicks.
-        if (g.model.decided())
-            QVERIFY(g.model.clickShelf(g.wrongShelf(1)).isEmpty());
+        // A decided game takes no more clicks, in any mode, nor the delete button.
+        for (int m = 0; g.model.decided() && m < 3; ++m) {
+            g.chooseMode(m);
+            for (int i = 0; i < g.ps().N_Self; ++i)
+                QVERIFY(g.clickShelf(i).isEmpty());
+            QVERIFY(g.pressDelete().isEmpty());
+        }
     }
 
+    void removingDownToOneWins_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("level 1, timed") << 0 << true << "Dobrze! W czasie 0,1 s ukończona pierwsza gra tej rundy.";
+        QTest::newRow("level 1, warm-up") << 0 << false << "Brawo! Gra zakończona";
+        QTest::newRow("level 4, warm-up") << 3 << false << "Brawo! Gra zakończona";
+    }
     void removingDownToOneWins()
     {
+        QFETCH(int, level);
+        QFETCH(bool, timed);
         ModelFixture g;
-        if (true)
+        if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(0);
-        g.model.tick();
-        for (int n = 0; n < 4; ++n)
-            g.model.clickShelf(g.wrongShelf(n));
-        QVERIFY(!g.model.decided());
-        const GameChange change = g.model.clickShelf(g.wrongShelf(4));
+        g.pressLevel(level);
+        g.tick();
+        const int shelves = g.ps().N_Self;
+        GameChange change;
+        for (int n = 0; n < shelves - 1; ++n) {
+            QVERIFY(!g.model.decided());  // nothing decided before the last wrong shelf goes
+            change = g.clickShelf(g.wrongShelf(n));
+            QVERIFY(!g.model.onTable(g.wrongShelf(n)));
+            QCOMPARE(g.model.CountVisibleShelves(), shelves - 1 - n);
+        }
         QVERIFY(g.model.decided());
+        QCOMPARE(g.ps().Game.State, 1);
+        QVERIFY(g.model.onTable(g.ps().Correct_S));
         QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Won);
-        QCOMPARE(g.model.message(), QStringLiteral("Dobrze! W czasie 0,1 s ukończona pierwsza gra tej rundy."));
-        QCOMPARE(g.ps().TGame[0], 1);
+        QTEST(g.model.message(), "message");
+        QCOMPARE(g.ps().TGame[size_t(level)], timed ? 1 : 0);
         QVERIFY(change.has(Kind::ResultsChanged));
-        QCOMPARE(change.last(Kind::PlayCue)->value, 1);
+        QCOMPARE(valueOf(change, Kind::PlayCue), int(Cue::Won));
     }
 
-    void deleteMarked_data()
+    void pointingAtAWrongShelfIsAMistakeEveryTime()
     {
-        QTest::addColumn<QList<int>>("marks");  // 0 = the matching shelf, n = the n-th wrong one
-        QTest::addColumn<int>("left");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("nothing marked") << QList<int>{} << 12 << QString();
-        QTest::newRow("two wrong ones") << QList<int>{1, 2} << 10 << QString();
-        QTest::newRow("the matching one among them") << QList<int>{1, 0} << 12 << "Pomyłka! Koniec gry";
-        QTest::newRow("every wrong one") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << 1 << "Brawo! Gra zakończona";
-    }
-    void deleteMarked()
-    {
-        QFETCH(QList<int>, marks);
         ModelFixture g;
-        g.model.pressLevel(3);
-        g.model.chooseMode(GameModel::MarkMode);
-        for (int m : marks)
-            g.model.clickShelf(m == 0 ? g.ps().Correct_S : g.wrongShelf(m - 1));
-        g.model.deleteMarked();
-        QTEST(g.model.CountVisibleShelves(), "left");
-        QTEST(g.model.message(), "message");
-        QVERIFY(g.model.onTable(g.ps().Correct_S));
+        g.pressLevel(2);
+        g.chooseMode(GameModel::PointMode);
+        for (const int wrong : {g.wrongShelf(3), g.wrongShelf(3), g.wrongShelf(0)}) {
+            const GameChange change = g.clickShelf(wrong);
+            QCOMPARE(valueOf(change, Kind::PlayCue), int(Cue::Mistake));
+            QCOMPARE(textOf(change, Kind::Message), QStringLiteral("Pomyłka! Graj dalej"));
+            QCOMPARE(g.model.look(wrong), ShelfLook::Mistaken);
+        }
+        QCOMPARE(g.ps().Game.State, -1);
+        QCOMPARE(g.model.CountVisibleShelves(), 12);  // pointing removes nothing
+        QVERIFY(g.model.takesClicks());
+        g.clickShelf(g.ps().Correct_S);
+        QCOMPARE(g.ps().Game.State, 1);
     }
 
     void presenter_data()
