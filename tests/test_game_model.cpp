@@ -140,24 +140,30 @@ private slots:
 
     void presenter_data()
     {
+        QTest::addColumn<bool>("game");
         QTest::addColumn<bool>("timed");
         QTest::addColumn<bool>("ctrlLeft");
         QTest::addColumn<bool>("revealed");
-        QTest::newRow("warm-up, any press") << false << false << true;
-        QTest::newRow("timed, plain press") << true << false << false;
-        QTest::newRow("timed, Ctrl and left") << true << true << true;
+        QTest::newRow("warm-up, any press") << true << false << false << true;
+        QTest::newRow("timed, plain press") << true << true << false << false;
+        QTest::newRow("timed, Ctrl and left") << true << true << true << true;
+        QTest::newRow("no game on the table") << false << false << true << false;
     }
     void presenter()
     {
+        QFETCH(bool, game);
         QFETCH(bool, timed);
         QFETCH(bool, ctrlLeft);
+        QFETCH(bool, revealed);
         ModelFixture g;
         if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(1);
-        g.model.presenterPress(ctrlLeft);
-        QTEST(g.model.look(g.ps().Correct_S) == ShelfLook::Revealed, "revealed");
-        g.model.presenterRelease(true);
+        if (game)
+            g.pressLevel(1);
+        const GameChange press = g.model.presenterPress(ctrlLeft);
+        QCOMPARE(g.model.look(g.ps().Correct_S) == ShelfLook::Revealed, revealed);
+        QCOMPARE(press.isEmpty(), !revealed);
+        QCOMPARE(g.model.presenterRelease(true).isEmpty(), !game);
         QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Plain);
     }
 

@@ -187,7 +187,8 @@ private slots:
         QFETCH(int, shelves);
         QFETCH(bool, pictures);
         ModelFixture f;
-        f.pressLevel(level == 0 ? 3 : 0);  // start from the other table
+        QCOMPARE(f.model.frameShelfCount(), 12);  // before the first level, the table of twelve
+        f.pressLevel(level == 0 ? 3 : 0);         // start from the other table
         const GameChange change = f.pressLevel(level);
         QVERIFY(change.last(Kind::TableForLevel));
         QCOMPARE(change.last(Kind::TableForLevel)->level, level);

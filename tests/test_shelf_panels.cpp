@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guards what the window shows of the game: each effect of a move on the
-// control it changes; and the shelf panel operations every part of the play
-// relies on: which frame is current, the neutral look a reset gives back,
-// the mode's cursor on the shelves only, counting the shelves on the table
-// by their own visibility, and the colours of the matching shelf.
+// control it changes, the neutral look a laid table gives back, which frame
+// an emptied table hides, the mode's cursor on the shelves only, and
+// counting the shelves on the table whatever their rows show.
 
 #include "app/cursors.h"
 #include "play_fixture.h"
@@ -193,7 +192,8 @@ private slots:
         row("description in words", Kind::DescriptionComposed, "level3", "rve_Text", "words", true);
         row("description in pictures", Kind::DescriptionComposed, "level1", "rve_Text", "pictures", true);
         row("description cleared", Kind::DescriptionCleared, "level3 switch", "rve_Text", "words", false);
-        row("message: on its bar", Kind::Message, "level3 point", "p_Komunikat", "caption", text("Pomyłka! Graj dalej"));
+        row("message: on its bar", Kind::Message, "level3 point", "p_Komunikat", "caption",
+            text("Pomyłka! Graj dalej"));
         row("clock: the bar's value", Kind::Clock, "switch level3 tick", "pb_Note", "value", 1);
         row("round length: the bar's end", Kind::RoundLength, "level3", "pb_Note", "maximum", 1200);
         row("timed play kept: the switch down", Kind::WayOfPlaying, "switch level3 no switch", "tb_Warm_Play", "down",
@@ -201,7 +201,8 @@ private slots:
         row("timed play: the warm-up panel hidden", Kind::WayOfPlaying, "switch", "p_Warm", "shown", false);
         row("warm-up: the timed-play panel hidden", Kind::WayOfPlaying, "switch switch", "p_Play", "shown", false);
         row("level kept: its button down", Kind::LevelKept, "switch level3 no level4", "sb_Level_2", "down", true);
-        row("results: the round's games", Kind::ResultsChanged, "switch level3 tick win", "p_3_G", "caption", text("1"));
+        row("results: the round's games", Kind::ResultsChanged, "switch level3 tick win", "p_3_G", "caption",
+            text("1"));
         row("results: the best time", Kind::ResultsChanged, "switch level3 tick win", "p_3_T", "caption",
             text("0,1 s"));
         row("cue: the mistake's sound", Kind::PlayCue, "level3 point", "", "cue", 0);
@@ -230,7 +231,7 @@ private slots:
         QTEST(shown(f, target, aspect), "shows");
     }
 
-    void resetGivesBackTheNeutralLook_data()
+    void aLaidTableGivesBackTheNeutralLook_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("shelves");
@@ -239,7 +240,7 @@ private slots:
         QTest::newRow("level 2") << 1 << 12 << 200;
         QTest::newRow("level 4") << 3 << 12 << 200;
     }
-    void resetGivesBackTheNeutralLook()
+    void aLaidTableGivesBackTheNeutralLook()
     {
         QFETCH(int, level);
         QFETCH(int, shelves);
@@ -257,7 +258,7 @@ private slots:
             shelf->resize(77, shelf->height());
             shelf->hide();
         }
-        f.form->ResetShelfPanels(true);
+        f.pressLevel(level);  // a new game, on a table laid anew
         for (const QString& name : names) {
             Panel* shelf = f.panel(name);
             QVERIFY2(!shelf->isHidden(), qPrintable(name));
@@ -267,15 +268,14 @@ private slots:
             QVERIFY(!shelf->parentBackground());
             QCOMPARE(shelf->width(), width);
         }
-        QCOMPARE(f.form->CountVisibleShelves(), shelves);
     }
 
-    void resetHidesOnlyTheCurrentFrame()
+    void anEmptiedTableHidesOnlyTheCurrentFrame()
     {
         PlayFixture f;
         f.pressLevel(1);  // twelve shelves shown
         f.pressLevel(0);  // warm-up: the six-shelf frame becomes current
-        f.form->ResetShelfPanels(false);
+        f.toggleWarmPlay();
         for (const QString& name : shelfNames(6))
             QVERIFY2(f.panel(name)->isHidden(), qPrintable(name));
         QVERIFY(f.panel(QStringLiteral("p_V1"))->isHidden());
@@ -291,13 +291,16 @@ private slots:
         PlayFixture f;
         QCOMPARE(f.ps().N_Level, -1);
         Panel* large = f.panel(QStringLiteral("p_No_0"));
-        large->hide();
+        large->show();
         large->resize(111, large->height());
-        f.form->ResetShelfPanels(true);
-        QCOMPARE(f.form->CountVisibleShelves(), 12);
-        QCOMPARE(f.panel(QStringLiteral("P_Nr_B"))->width(), 200);
+        Panel* narrow = f.panel(QStringLiteral("P_Nr_B"));
+        narrow->resize(77, narrow->height());
+        f.toggleWarmPlay();  // timed play: the table emptied
+        for (const QString& name : shelfNames(12))
+            QVERIFY2(f.panel(name)->isHidden(), qPrintable(name));
+        QCOMPARE(narrow->width(), 200);
         // The six-shelf frame is not touched.
-        QVERIFY(large->isHidden());
+        QVERIFY(!large->isHidden());
         QCOMPARE(large->width(), 111);
     }
 
@@ -337,48 +340,6 @@ private slots:
             QVERIFY(sameCursor(f.shelf(i)->cursor(), registeredCursor(150 + mode)));
             QVERIFY2(!f.item(i, 0)->testAttribute(Qt::WA_SetCursor), "item images keep the default cursor");
         }
-    }
-
-    void highlightColoursTheMatchingShelf_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("presenter shows") << -5 << QColor(0xFF, 0xFF, 0x00);
-        QTest::newRow("presenter hides") << -4 << kNeutral;
-        QTest::newRow("lost") << -2 << QColor(0xFF, 0x00, 0x00);
-        QTest::newRow("won") << 1 << QColor(0x00, 0xFF, 0x00);
-        QTest::newRow("mistake keeps the colour") << -1 << QColor(0x12, 0x34, 0x56);
-        QTest::newRow("other code keeps the colour") << 7 << QColor(0x12, 0x34, 0x56);
-    }
-    void highlightColoursTheMatchingShelf()
-    {
-        QFETCH(int, code);
-        QFETCH(QColor, colour);
-        PlayFixture f;
-        f.pressLevel(2);
-        Panel* matching = f.shelf(f.ps().Correct_S);
-        Panel* other = f.shelf(f.wrongShelf());
-        matching->setColor(QColor(0x12, 0x34, 0x56));
-        matching->setParentColor(true);
-        matching->setParentBackground(true);
-        f.form->HighlightMatchingShelf(code);
-        QCOMPARE(matching->color(), colour);
-        // A code that colours nothing leaves the shelf exactly as it was.
-        const bool coloured = colour != QColor(0x12, 0x34, 0x56);
-        QCOMPARE(matching->parentColor(), !coloured);
-        QCOMPARE(matching->parentBackground(), !coloured);
-        QCOMPARE(other->color(), kNeutral);
-    }
-
-    void highlightWithoutAGameColoursNothing()
-    {
-        PlayFixture f;
-        Panel* menu = f.panel(QStringLiteral("p_Menu"));
-        const QColor menuColour = menu->color();
-        f.form->HighlightMatchingShelf(-5);
-        QCOMPARE(menu->color(), menuColour);
-        for (const QString& name : shelfNames(12))
-            QCOMPARE(f.panel(name)->color(), kNeutral);
     }
 };
 
