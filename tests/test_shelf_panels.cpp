@@ -97,31 +97,24 @@ void step(PlayFixture& f, const QString& word, QWidget* control)
     }
 }
 
-// How a control shows what it shows, by the aspect's name: see the table.
+// How a control shows what it shows, by the aspect's name: one of its Qt
+// properties ("enabled", "checked", "value", "maximum"), or as below.
 QVariant shown(PlayFixture& f, QWidget* control, const QString& aspect)
 {
     const auto* panel = qobject_cast<Panel*>(control);
-    if (aspect == u"enabled")
-        return control->isEnabled();
     if (aspect == u"shown")
         return !control->isHidden();
-    if (aspect == u"colour")
+    if (aspect == u"colour")  // its own, none while it paints its parent's
         return panel->parentColor() || panel->parentBackground() ? QVariant() : QVariant(panel->color());
     if (aspect == u"caption")
         return panel->caption();
-    if (aspect == u"value")
-        return static_cast<QProgressBar*>(control)->value();
-    if (aspect == u"maximum")
-        return static_cast<QProgressBar*>(control)->maximum();
-    if (aspect == u"down")
-        return static_cast<FlatButton*>(control)->isDownState();
-    if (aspect == u"cursor") {
+    if (aspect == u"cursor") {  // the mode whose cursor it shows
         for (int mode = 0; mode < 3; ++mode)
             if (sameCursor(control->cursor(), registeredCursor(150 + mode)))
                 return mode;
         return -1;
     }
-    if (aspect == u"plain tiles") {
+    if (aspect == u"plain tiles") {  // its tiles showing their item unwashed
         const int shelf = f.form->shelfOfPanel(control);
         const QStringList codes = f.form->model().shelfCodes(shelf);
         int plain = 0;
@@ -144,7 +137,7 @@ QVariant shown(PlayFixture& f, QWidget* control, const QString& aspect)
         return f.form->lastCue();
     if (aspect == u"box")
         return f.boxes.boxes.isEmpty() ? QString() : f.boxes.boxes.last().caption;
-    return QStringLiteral("no aspect ") + aspect;
+    return control->property(aspect.toLatin1().constData());
 }
 
 }  // namespace
@@ -186,7 +179,7 @@ private slots:
         row("look revealed: yellow", Kind::ShelfLookChanged, "level3 reveal", "matching", "colour",
             QColor(0xFF, 0xFF, 0x00));
         row("look plain again: neutral", Kind::ShelfLookChanged, "level3 reveal hide", "matching", "colour", kNeutral);
-        row("mode: its button down", Kind::ModeInForce, "level3 mode1 spoil level3", "sb_Mode_1", "down", true);
+        row("mode: its button down", Kind::ModeInForce, "level3 mode1 spoil level3", "sb_Mode_1", "checked", true);
         row("mode: its cursor on the shelves", Kind::ModeInForce, "level3 mode2", "wrong", "cursor", 2);
         row("items read: the list stored", Kind::ItemsRead, "level3", "lb_Base", "lines", 8);
         row("description in words", Kind::DescriptionComposed, "level3", "rve_Text", "words", true);
@@ -196,11 +189,11 @@ private slots:
             text("Pomyłka! Graj dalej"));
         row("clock: the bar's value", Kind::Clock, "switch level3 tick", "pb_Note", "value", 1);
         row("round length: the bar's end", Kind::RoundLength, "level3", "pb_Note", "maximum", 1200);
-        row("timed play kept: the switch down", Kind::WayOfPlaying, "switch level3 no switch", "tb_Warm_Play", "down",
+        row("timed play kept: the switch down", Kind::WayOfPlaying, "switch level3 no switch", "tb_Warm_Play", "checked",
             true);
         row("timed play: the warm-up panel hidden", Kind::WayOfPlaying, "switch", "p_Warm", "shown", false);
         row("warm-up: the timed-play panel hidden", Kind::WayOfPlaying, "switch switch", "p_Play", "shown", false);
-        row("level kept: its button down", Kind::LevelKept, "switch level3 no level4", "sb_Level_2", "down", true);
+        row("level kept: its button down", Kind::LevelKept, "switch level3 no level4", "sb_Level_2", "checked", true);
         row("results: the round's games", Kind::ResultsChanged, "switch level3 tick win", "p_3_G", "caption",
             text("1"));
         row("results: the best time", Kind::ResultsChanged, "switch level3 tick win", "p_3_T", "caption",
