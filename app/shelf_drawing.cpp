@@ -36,12 +36,6 @@ std::vector<ImageControl*> slotImagesOf(const QObject& form, int shelfTag, int c
 
 }  // namespace
 
-ImageControl* T_Form::FindSlotImage(int shelf, int slotTag)
-{
-    ImageControl* found = slotTag >= 1 ? slotImagesOf(*this, shelfTagBase(ps.N_Level) + shelf, slotTag).back() : nullptr;
-    return found ? found : control<ImageControl>(QStringLiteral("i_0_0"));
-}
-
 void T_Form::DrawShelf(int shelf)
 {
     if (shelf < 0 || shelf >= int(ps.T_Pic_Self.size()))

@@ -62,6 +62,8 @@ public:
 
     // Lines of the loaded item list (lb_Base shows the same).
     const QStringList& itemLines() const { return game.itemLines(); }
+    // The shelves still on the table.
+    int CountVisibleShelves() { return game.CountVisibleShelves(); }
 
     // ---- app/: start-up (form_create.cpp)
     void FormCreate();
@@ -96,18 +98,6 @@ public:
     // The shelf chosen, as a left click on it chooses it (keys and the screen reader).
     void chooseShelf(int shelf);
 
-    // ---- the model's routines, made and shown (game_handlers.cpp)
-    void BuildArrangements(quint16 position, QString arrangement, int itemCount);
-    void PrepareGame(int level);
-    void DealShelves3();
-    void DealShelves4();
-    // Outcome codes as the play state records them (see game/outcome.h).
-    void ApplyGameState(int code, QWidget* panel = nullptr);
-    void ResetShelfPanels(bool value);
-    int CountVisibleShelves() { return game.CountVisibleShelves(); }
-    // -5 presenter shows, -4 presenter hides, -2 lost, 1 won.
-    void HighlightMatchingShelf(int code);
-
     // ---- what a move changed, on the controls (game_view.cpp)
     void showChange(const GameChange& change);
     // Shelves and their panels, one rule both ways: shelf i of a level is
@@ -124,7 +114,6 @@ public:
     void ApplyModeCursor();
 
     // ---- tiles and the description (shelf_drawing.cpp)
-    ImageControl* FindSlotImage(int shelf, int slotTag);
     void DrawShelf(int shelf);
     void DrawPictogram(int pictureNumber);
     void ComposeDescription();

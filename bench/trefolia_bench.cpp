@@ -5,7 +5,7 @@
 // a figure is over its budget.
 //
 //   1. one LoadArchivePicture against QImage::loadFromData of the same bytes
-//   2. a whole level-1 and level-4 deal (PrepareGame + DealShelves3/4)
+//   2. a whole level-1 and level-4 deal (a level button's press: the game set up and dealt)
 //   3. one mark click (mode 2) on a shelf panel
 //   3a. the level-4 deal and the mark click with the window painted at
 //       200 %, by a copy of the benchmark drawn by Qt at that scale,
@@ -159,17 +159,11 @@ qint64 residentKiB()
     return -1;
 }
 
+// A press of the level's button in warm-up: the game set up, dealt and
+// shown, as the pupil's click makes it.
 void dealLevel(T_Form& form, int level)
 {
-    PlayState& ps = form.playState();
-    ps.N_Level = level;
-    form.PrepareGame(level);
-    form.control<Panel>(QStringLiteral("p_Fr_06"))->setVisible(level == 0);
-    form.control<Panel>(QStringLiteral("p_Fr_12"))->setVisible(level != 0);
-    if (level == 0)
-        form.DealShelves3();
-    else
-        form.DealShelves4();
+    form.Etap_Click(form.control<FlatButton>(QStringLiteral("sb_Level_%1").arg(level)));
 }
 
 // Lets the window paint what the last action changed, as the event loop
@@ -302,9 +296,9 @@ int main(int argc, char* argv[])
     const qint64 rssAfterStart = residentKiB();
 
     // 2. Whole deals, with the paint they cause.
-    report("level-1 deal (PrepareGame + DealShelves3)",
+    report("level-1 deal (a level press: set-up and deal)",
            median(timeEach(300, [&] { dealLevel(form, 0); }, paintPending)) / 1000.0, "ms", 8.0, "< 8 ms", true);
-    report("level-4 deal (PrepareGame + DealShelves4)",
+    report("level-4 deal (a level press: set-up and deal)",
            median(timeEach(300, [&] { dealLevel(form, 3); }, paintPending)) / 1000.0, "ms", 16.0, "< 16 ms", true);
     report("level-4 deal, then the window painted",
            median(timeEach(100, [&] { dealLevel(form, 3); paintPending(); })) / 1000.0, "ms", 16.0, "< 16 ms", true);

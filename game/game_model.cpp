@@ -225,11 +225,6 @@ QString GameModel::spokenName(const QString& pictureCode) const
 
 // ---- game set-up and deal
 
-void GameModel::BuildArrangements(quint16 position, QString arrangement, int itemCount)
-{
-    appendArrangements(ps.S_Shelf, position, std::move(arrangement), itemCount);
-}
-
 void GameModel::prepareGame(int level)
 {
     letShelvesPlay(false);
@@ -260,7 +255,7 @@ void GameModel::prepareGame(int level)
         ps.S_Fruct += line.left(PictureCodeWidth);
 
     ps.S_Shelf.clear();
-    BuildArrangements(1, identityArrangement(items), items);
+    appendArrangements(ps.S_Shelf, 1, identityArrangement(items), items);
 
     effect(GameEffect::ModeInForce, ps.N_Mode);
     layShelves(true);
@@ -605,49 +600,5 @@ GameChange GameModel::presenterRelease(bool ctrlLeftReleased)
     Move move(*this);
     if (gameOnTable() && ctrlLeftReleased)
         showMatching(ShelfLook::Plain);
-    return move.finish();
-}
-
-// ---- routines as moves of their own
-
-GameChange GameModel::PrepareGame(int level)
-{
-    Move move(*this);
-    prepareGame(level);
-    return move.finish();
-}
-
-GameChange GameModel::DealShelves3()
-{
-    Move move(*this);
-    dealShelves(3, 6);
-    return move.finish();
-}
-
-GameChange GameModel::DealShelves4()
-{
-    Move move(*this);
-    dealShelves(4, 12);
-    return move.finish();
-}
-
-GameChange GameModel::ApplyGameState(Outcome outcome, int shelf)
-{
-    Move move(*this);
-    applyOutcome(outcome, shelf);
-    return move.finish();
-}
-
-GameChange GameModel::ResetShelfPanels(bool value)
-{
-    Move move(*this);
-    layShelves(value);
-    return move.finish();
-}
-
-GameChange GameModel::HighlightMatchingShelf(ShelfLook look)
-{
-    Move move(*this);
-    showMatching(look);
     return move.finish();
 }

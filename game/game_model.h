@@ -57,15 +57,6 @@ public:
     // Effects of a move cut short by an exception, not yet shown.
     GameChange takeAbandoned();
 
-    // ---- the routines the moves are made of, for front ends and tests
-    GameChange PrepareGame(int level);
-    GameChange DealShelves3();
-    GameChange DealShelves4();
-    GameChange ApplyGameState(Outcome outcome, int shelf = -1);
-    GameChange ResetShelfPanels(bool value);
-    GameChange HighlightMatchingShelf(ShelfLook look);
-    void BuildArrangements(quint16 position, QString arrangement, int itemCount);
-
     // ---- questions every front end asks
     bool gameOnTable() const { return ps.Correct_S >= 0; }
     // The shelves of the current level's frame (twelve before the first level).

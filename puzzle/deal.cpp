@@ -17,8 +17,8 @@ DealPlan planDeal(int phraseCount, int itemCount, int shelfCount,
                   const QString& fruct, const QString& pool, const RandomSource& random,
                   const DescriptionFit& fits)
 {
-    // PrepareGame rejects short lists before a deal starts; this keeps a
-    // deal without a game set-up from reading past its lists.
+    // The game's set-up rejects short lists before a deal starts; this
+    // keeps a deal without a game set-up from reading past its lists.
     if (phraseCount < 1 || itemCount < 1 || shelfCount < 1
         || fruct.size() / PictureCodeWidth < itemCount
         || pool.size() / itemCount < shelfCount - 1)

@@ -10,6 +10,20 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <functional>
+
+// The value and the text of a change's last effect of `kind`; -1 and a
+// null text when it has none.
+inline int valueOf(const GameChange& change, GameEffect::Kind kind)
+{
+    const GameEffect* effect = change.last(kind);
+    return effect ? effect->value : -1;
+}
+inline QString textOf(const GameChange& change, GameEffect::Kind kind)
+{
+    const GameEffect* effect = change.last(kind);
+    return effect ? effect->text : QString();
+}
 
 class ModelFixture {
 public:
@@ -22,8 +36,10 @@ public:
         PlayState& state = model.state();
         state.Base_B = dir.filePath(QStringLiteral("Base/"));
         model.seedRandom(seed);
-        model.setAsk([this](const QString&, const QString& caption) {
-            asked << caption;
+        model.setAsk([this](const QString& text, const QString& caption) {
+            asked << QStringList{text, caption};
+            if (whileAsked)
+                whileAsked();
             return answer;
         });
     }
@@ -32,14 +48,16 @@ public:
     int clockPosition() const { return model.clock(); }
     const QString& message() const { return model.message(); }
 
-    // Makes a move and keeps what it changed: its last cue, its boxes.
+    // Makes a move and keeps what it changed: its cues, its boxes.
     GameChange make(const GameChange& change)
     {
         for (const GameEffect& effect : change.effects) {
-            if (effect.kind == GameEffect::PlayCue)
+            if (effect.kind == GameEffect::PlayCue) {
                 lastCue = effect.value;
+                ++cues;
+            }
             if (effect.kind == GameEffect::Notice)
-                told << effect.caption;
+                told << QStringList{effect.text, effect.caption};
         }
         return change;
     }
@@ -59,10 +77,10 @@ public:
         toggleWarmPlay();
         pressLevel(level);
     }
-    void winByPointing()
+    GameChange winByPointing()
     {
         chooseMode(GameModel::PointMode);
-        clickShelf(ps().Correct_S);
+        return clickShelf(ps().Correct_S);
     }
     // The n-th shelf (from 0) that is not the matching one.
     int wrongShelf(int n = 0)
@@ -75,8 +93,10 @@ public:
 
     QTemporaryDir dir;
     GameModel model;
-    QStringList asked;  // the captions of the questions asked
-    QStringList told;   // the captions of the boxes shown
+    QList<QStringList> asked;  // the questions asked, each its text and caption
+    QList<QStringList> told;   // the boxes shown, each its text and caption
     bool answer = true;
+    std::function<void()> whileAsked;  // runs while a question waits; the clock goes on meanwhile
     int lastCue = -1;
+    int cues = 0;  // cues played
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play on the game model alone, with no window: what a click
-// does in each mode, what the delete button does with the marks, the
-// questions of a level press and the warm-up/timed switch,
-// the presenter's press and a deal that fails. Each row checks what a front
-// end is told (the effects) and what it can ask afterwards.
+// does in each mode, removing down to the matching shelf, a finished game
+// refusing clicks, the presenter's press and a deal that fails. Each row
+// checks what a front end is told (the effects) and what it can ask
+// afterwards.
 
 #include "model_fixture.h"
 
@@ -18,6 +18,8 @@ class TestGameModel : public QObject {
 private slots:
     void clickByMode_data()
     {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("removedFirst");  // wrong shelves removed before the click
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("matching");
         QTest::addColumn<bool>("timed");
@@ -25,159 +27,143 @@ private slots:
         QTest::addColumn<int>("clock");       // after the click
         QTest::addColumn<bool>("decided");
         QTest::addColumn<int>("shelvesLeft");
-        QTest::newRow("remove a wrong shelf") << 0 << false << false << QString() << 0 << false << 11;
-        QTest::newRow("remove the matching one") << 0 << true << false << "Pomyłka! Koniec gry" << 0 << true << 12;
-        QTest::newRow("point at a wrong one") << 1 << false << false << "Pomyłka! Graj dalej" << 0 << false << 12;
-        QTest::newRow("point at a wrong one, timed") << 1 << false << true << "Pomyłka! Graj dalej" << 180 << false << 12;
-        QTest::newRow("point at the matching one") << 1 << true << false << "Brawo! Gra zakończona" << 0 << true << 12;
-        QTest::newRow("mark a shelf") << 2 << true << false << QString() << 0 << false << 12;
+        QTest::addColumn<int>("look");        // the ShelfLook of the shelf clicked
+        const QString lost = QStringLiteral("Pomyłka! Koniec gry");
+        const QString mistake = QStringLiteral("Pomyłka! Graj dalej");
+        const int plain = int(ShelfLook::Plain);
+        QTest::newRow("remove a wrong shelf") << 2 << 0 << 0 << false << false << QString() << 0 << false << 11
+                                              << plain;
+        QTest::newRow("remove the matching one") << 2 << 0 << 0 << true << false << lost << 0 << true << 12
+                                                 << int(ShelfLook::Lost);
+        QTest::newRow("level 1, the matching one after a wrong one") << 0 << 1 << 0 << true << false << lost << 0
+                                                                     << true << 5 << int(ShelfLook::Lost);
+        QTest::newRow("level 2, the matching one after a wrong one") << 1 << 1 << 0 << true << false << lost << 0
+                                                                     << true << 11 << int(ShelfLook::Lost);
+        QTest::newRow("point at a wrong one") << 2 << 0 << 1 << false << false << mistake << 0 << false << 12
+                                              << int(ShelfLook::Mistaken);
+        QTest::newRow("point at a wrong one, timed") << 2 << 0 << 1 << false << true << mistake << 180 << false << 12
+                                                     << int(ShelfLook::Mistaken);
+        QTest::newRow("point at the matching one") << 2 << 0 << 1 << true << false << "Brawo! Gra zakończona" << 0
+                                                   << true << 12 << int(ShelfLook::Won);
+        QTest::newRow("mark a shelf") << 2 << 0 << 2 << true << false << QString() << 0 << false << 12 << plain;
     }
     void clickByMode()
     {
+        QFETCH(int, level);
+        QFETCH(int, removedFirst);
         QFETCH(int, mode);
         QFETCH(bool, matching);
         QFETCH(bool, timed);
         ModelFixture g;
         if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(2);
-        g.model.chooseMode(mode);
-        const int shelf = matching ? g.ps().Correct_S : g.wrongShelf();
-        const GameChange change = g.model.clickShelf(shelf);
+        g.pressLevel(level);
+        for (int n = 0; n < removedFirst; ++n)
+            g.clickShelf(g.wrongShelf(n));
+        g.chooseMode(mode);
+        const int shelf = matching ? g.ps().Correct_S : g.wrongShelf(removedFirst);
+        const GameChange change = g.clickShelf(shelf);
 
         QTEST(g.model.message(), "message");
         QTEST(g.model.clock(), "clock");
         QTEST(g.model.decided(), "decided");
         QTEST(g.model.CountVisibleShelves(), "shelvesLeft");
+        QTEST(int(g.model.look(shelf)), "look");
+        // The matching shelf never leaves the table; a click on another leaves its look alone.
+        QVERIFY(g.model.onTable(g.ps().Correct_S));
+        if (!matching)
+            QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Plain);
         QCOMPARE(g.model.marked(shelf), mode == GameModel::MarkMode);
         QCOMPARE(change.has(Kind::ShelfMarked), mode == GameModel::MarkMode);
-        // A decided game takes no more clicks.
-        if (g.model.decided())
-            QVERIFY(g.model.clickShelf(g.wrongShelf(1)).isEmpty());
+        // A decided game takes no more clicks, in any mode, nor the delete button.
+        for (int m = 0; g.model.decided() && m < 3; ++m) {
+            g.chooseMode(m);
+            for (int i = 0; i < g.ps().N_Self; ++i)
+                QVERIFY(g.clickShelf(i).isEmpty());
+            QVERIFY(g.pressDelete().isEmpty());
+        }
     }
 
+    void removingDownToOneWins_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("level 1, timed") << 0 << true << "Dobrze! W czasie 0,1 s ukończona pierwsza gra tej rundy.";
+        QTest::newRow("level 1, warm-up") << 0 << false << "Brawo! Gra zakończona";
+        QTest::newRow("level 4, warm-up") << 3 << false << "Brawo! Gra zakończona";
+    }
     void removingDownToOneWins()
     {
+        QFETCH(int, level);
+        QFETCH(bool, timed);
         ModelFixture g;
-        if (true)
+        if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(0);
-        g.model.tick();
-        for (int n = 0; n < 4; ++n)
-            g.model.clickShelf(g.wrongShelf(n));
-        QVERIFY(!g.model.decided());
-        const GameChange change = g.model.clickShelf(g.wrongShelf(4));
+        g.pressLevel(level);
+        g.tick();
+        const int shelves = g.ps().N_Self;
+        GameChange change;
+        for (int n = 0; n < shelves - 1; ++n) {
+            QVERIFY(!g.model.decided());  // nothing decided before the last wrong shelf goes
+            change = g.clickShelf(g.wrongShelf(n));
+            QVERIFY(!g.model.onTable(g.wrongShelf(n)));
+            QCOMPARE(g.model.CountVisibleShelves(), shelves - 1 - n);
+        }
         QVERIFY(g.model.decided());
-        QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Won);
-        QCOMPARE(g.model.message(), QStringLiteral("Dobrze! W czasie 0,1 s ukończona pierwsza gra tej rundy."));
-        QCOMPARE(g.ps().TGame[0], 1);
-        QVERIFY(change.has(Kind::ResultsChanged));
-        QCOMPARE(change.last(Kind::PlayCue)->value, 1);
-    }
-
-    void deleteMarked_data()
-    {
-        QTest::addColumn<QList<int>>("marks");  // 0 = the matching shelf, n = the n-th wrong one
-        QTest::addColumn<int>("left");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("nothing marked") << QList<int>{} << 12 << QString();
-        QTest::newRow("two wrong ones") << QList<int>{1, 2} << 10 << QString();
-        QTest::newRow("the matching one among them") << QList<int>{1, 0} << 12 << "Pomyłka! Koniec gry";
-        QTest::newRow("every wrong one") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << 1 << "Brawo! Gra zakończona";
-    }
-    void deleteMarked()
-    {
-        QFETCH(QList<int>, marks);
-        ModelFixture g;
-        g.model.pressLevel(3);
-        g.model.chooseMode(GameModel::MarkMode);
-        for (int m : marks)
-            g.model.clickShelf(m == 0 ? g.ps().Correct_S : g.wrongShelf(m - 1));
-        g.model.deleteMarked();
-        QTEST(g.model.CountVisibleShelves(), "left");
-        QTEST(g.model.message(), "message");
+        QCOMPARE(g.ps().Game.State, 1);
         QVERIFY(g.model.onTable(g.ps().Correct_S));
+        QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Won);
+        QTEST(g.model.message(), "message");
+        QCOMPARE(g.ps().TGame[size_t(level)], timed ? 1 : 0);
+        QVERIFY(change.has(Kind::ResultsChanged));
+        QCOMPARE(valueOf(change, Kind::PlayCue), int(Cue::Won));
     }
 
-    void questions_data()
+    void pointingAtAWrongShelfIsAMistakeEveryTime()
     {
-        QTest::addColumn<int>("second");   // the level pressed during a timed game of level 1
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("clock");
-        QTest::addColumn<int>("level");
-        QTest::newRow("same level, given up") << 1 << true << "Rezygnacja z kontynuowania tej gry" << 185 << 1;
-        QTest::newRow("same level, kept") << 1 << false << "Rezygnacja z kontynuowania tej gry" << 5 << 1;
-        QTest::newRow("other level, new round") << 2 << true << "Rezygnacja z kontynuowania rundy" << 0 << 2;
-        QTest::newRow("other level, kept") << 2 << false << "Rezygnacja z kontynuowania rundy" << 5 << 1;
-    }
-    void questions()
-    {
-        QFETCH(int, second);
-        QFETCH(bool, answer);
         ModelFixture g;
-        if (true)
-            g.toggleWarmPlay();
-        g.model.pressLevel(1);
-        for (int t = 0; t < 5; ++t)
-            g.model.tick();
-        g.answer = answer;
-        const GameChange change = g.model.pressLevel(second);
-        QCOMPARE(g.asked.size(), 1);
-        QTEST(g.asked.first(), "caption");
-        QTEST(g.model.clock(), "clock");
-        QTEST(g.ps().N_Level, "level");
-        QCOMPARE(change.has(Kind::LevelKept), second != 1 && !answer);
-        QCOMPARE(g.ps().B_Round, true);
-    }
-
-    void warmTimedSwitch_data()
-    {
-        QTest::addColumn<bool>("inRound");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("warmUpAfter");
-        QTest::newRow("to warm-up, no round") << false << true << true;
-        QTest::newRow("round given up") << true << true << true;
-        QTest::newRow("round kept") << true << false << false;
-    }
-    void warmTimedSwitch()
-    {
-        QFETCH(bool, inRound);
-        QFETCH(bool, answer);
-        ModelFixture g;
-        if (true)
-            g.toggleWarmPlay();
-        if (inRound)
-            g.model.pressLevel(0);
-        g.answer = answer;
-        g.model.switchWarmTimed();
-        QCOMPARE(g.asked.size(), inRound ? 1 : 0);
-        QTEST(g.ps().Rozgrzewka, "warmUpAfter");
-        QCOMPARE(g.model.gameOnTable(), inRound && !answer);
-        if (g.ps().Rozgrzewka)
-            QCOMPARE(g.model.message(), QStringLiteral("Rozgrzewka"));
+        g.pressLevel(2);
+        g.chooseMode(GameModel::PointMode);
+        for (const int wrong : {g.wrongShelf(3), g.wrongShelf(3), g.wrongShelf(0)}) {
+            const GameChange change = g.clickShelf(wrong);
+            QCOMPARE(valueOf(change, Kind::PlayCue), int(Cue::Mistake));
+            QCOMPARE(textOf(change, Kind::Message), QStringLiteral("Pomyłka! Graj dalej"));
+            QCOMPARE(g.model.look(wrong), ShelfLook::Mistaken);
+        }
+        QCOMPARE(g.ps().Game.State, -1);
+        QCOMPARE(g.model.CountVisibleShelves(), 12);  // pointing removes nothing
+        QVERIFY(g.model.takesClicks());
+        g.clickShelf(g.ps().Correct_S);
+        QCOMPARE(g.ps().Game.State, 1);
     }
 
     void presenter_data()
     {
+        QTest::addColumn<bool>("game");
         QTest::addColumn<bool>("timed");
         QTest::addColumn<bool>("ctrlLeft");
         QTest::addColumn<bool>("revealed");
-        QTest::newRow("warm-up, any press") << false << false << true;
-        QTest::newRow("timed, plain press") << true << false << false;
-        QTest::newRow("timed, Ctrl and left") << true << true << true;
+        QTest::newRow("warm-up, any press") << true << false << false << true;
+        QTest::newRow("timed, plain press") << true << true << false << false;
+        QTest::newRow("timed, Ctrl and left") << true << true << true << true;
+        QTest::newRow("no game on the table") << false << false << true << false;
     }
     void presenter()
     {
+        QFETCH(bool, game);
         QFETCH(bool, timed);
         QFETCH(bool, ctrlLeft);
+        QFETCH(bool, revealed);
         ModelFixture g;
         if (timed)
             g.toggleWarmPlay();
-        g.model.pressLevel(1);
-        g.model.presenterPress(ctrlLeft);
-        QTEST(g.model.look(g.ps().Correct_S) == ShelfLook::Revealed, "revealed");
-        g.model.presenterRelease(true);
+        if (game)
+            g.pressLevel(1);
+        const GameChange press = g.model.presenterPress(ctrlLeft);
+        QCOMPARE(g.model.look(g.ps().Correct_S) == ShelfLook::Revealed, revealed);
+        QCOMPARE(press.isEmpty(), !revealed);
+        QCOMPARE(g.model.presenterRelease(true).isEmpty(), !game);
         QCOMPARE(g.model.look(g.ps().Correct_S), ShelfLook::Plain);
     }
 

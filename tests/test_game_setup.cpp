@@ -41,16 +41,8 @@ struct Window {
     QString base() const { return dir.path() + QStringLiteral("/Base"); }
     PlayState& ps() { return form->playState(); }
 
-    // What the level button does before and around the deal.
-    void deal(int level)
-    {
-        ps().N_Level = level;
-        form->PrepareGame(level);
-        if (level == 0)
-            form->DealShelves3();
-        else
-            form->DealShelves4();
-    }
+    // A press of the level's button: the game set up, dealt and shown.
+    void deal(int level) { form->Etap_Click(form->control<FlatButton>(QStringLiteral("sb_Level_%1").arg(level))); }
 
     ImageControl* slot(int shelf, int k) const
     {
@@ -252,8 +244,7 @@ private slots:
             pngs << TestContent::solidPng(QSize(20, 20), TestContent::pictureColour(k));
         pngs[7] = QByteArray("\x89PNG\r\n\x1a\n broken", 16);
         TestContent::writeArchive(w.base() + QLatin1Char('/'), pngs);
-        w.ps().N_Level = 2;
-        guardedAction([&] { w.form->PrepareGame(2); w.form->DealShelves4(); });
+        guardedAction([&] { w.deal(2); });
         QCOMPARE(w.boxes.boxes.size(), 1);
         QCOMPARE(w.boxes.boxes[0].kind, Dialogs::Box::Error);
 
@@ -312,7 +303,7 @@ private slots:
         }
         checkDealtGame(w, 3);
         std::sort(times.begin(), times.end());
-        qInfo("level-4 deal (PrepareGame + DealShelves4, 48 tiles): median %.2f ms over %d deals",
+        qInfo("level-4 deal (a level press, 48 tiles): median %.2f ms over %d deals",
               times[times.size() / 2] / 1e6, int(times.size()));
     }
 };

@@ -61,7 +61,7 @@ void prepare(PlayFixture& f, Scene scene)
     case Scene::Mistaken: f.chooseMode(1); f.clickShelf(f.wrongShelf()); break;
     case Scene::Won: f.winByPointing(); break;
     case Scene::Lost: f.chooseMode(0); f.clickShelf(f.ps().Correct_S); break;
-    case Scene::Revealed: f.form->HighlightMatchingShelf(-5); break;
+    case Scene::Revealed: f.form->showChange(f.form->model().presenterPress(false)); break;  // in warm-up, any press
     case Scene::Focused: QTest::keyClick(f.form.get(), Qt::Key_Home); break;
     default: break;
     }

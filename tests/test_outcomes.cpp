@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Guards what each outcome code does: the message, the cue, the shelf
-// colours, the clock and game time, the round's count of games, the best
-// results per level and the "Koniec rundy" box; also the Polish ordinal of
-// the success message and how times are written.
+// Guards what each outcome does, on the game model alone: the message, the
+// cue, the look of the shelves, the clock and game time, the round's count
+// of games, the best results per level and the "Koniec rundy" box; also the
+// Polish ordinal of the success message and how times are written.
 
 #include "game/time_format.h"
-#include "play_fixture.h"
+#include "model_fixture.h"
 
 #include <QtTest>
+
+using Kind = GameEffect::Kind;
 
 namespace {
 
 const QString kEndOfRound = QStringLiteral("Aby rozpocząć nową rundę wybierz poziom gry 1, 2, 3, 4.");
-
-int tellBoxes(const BoxRecorder& recorder)
-{
-    int count = 0;
-    for (const Dialogs::Box& box : recorder.boxes)
-        count += box.kind == Dialogs::Box::Tell ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
@@ -54,15 +48,14 @@ private slots:
 
     void wonInARound()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(1);
         f.tick(123);
-        const int cues = f.form->cuesStarted();
-        f.winByPointing();
+        const GameChange change = f.winByPointing();
         QCOMPARE(f.ps().Game.State, 1);
         QCOMPARE(f.message(), QStringLiteral("Dobrze! W czasie 12,3 s ukończona pierwsza gra tej rundy."));
-        QCOMPARE(f.form->lastCue(), 1);
-        QCOMPARE(f.form->cuesStarted(), cues + 1);
+        QCOMPARE(f.lastCue, 1);
+        QCOMPARE(f.cues, 1);
         QCOMPARE(f.ps().Cnt_Sedno, 1);
         QCOMPARE(f.ps().TGame[1], 1);
         QVERIFY(qAbs(f.ps().TBest[1] - 12.3L) < 1e-6L);
@@ -71,13 +64,11 @@ private slots:
         QVERIFY(f.ps().Pause);
         QVERIFY(!f.ps().B_Game);
         QVERIFY(f.ps().B_Round);
-        QVERIFY(!f.panel(QStringLiteral("p_Fr_06"))->isEnabled());
-        QVERIFY(!f.panel(QStringLiteral("p_Fr_12"))->isEnabled());
-        QCOMPARE(f.shelf(f.ps().Correct_S)->color(), QColor(0x00, 0xFF, 0x00));
-        // The results panel shows the new bests at once.
-        QCOMPARE(f.panel(QStringLiteral("p_2_G"))->caption(), QStringLiteral("1"));
-        QCOMPARE(f.panel(QStringLiteral("p_2_T"))->caption(), QStringLiteral("12,3 s"));
-        QCOMPARE(tellBoxes(f.boxes), 0);
+        QVERIFY(f.model.decided());
+        QCOMPARE(f.model.look(f.ps().Correct_S), ShelfLook::Won);
+        // The front end is told of the new bests at once, and shows no box.
+        QVERIFY(change.has(Kind::ResultsChanged));
+        QVERIFY(f.told.isEmpty());
         // Between games the clock stands.
         f.tick(40);
         QCOMPARE(f.clockPosition(), 123);
@@ -85,19 +76,18 @@ private slots:
 
     void wonInWarmUp()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.pressLevel(0);
         f.tick(50);
         f.winByPointing();
         QCOMPARE(f.message(), QStringLiteral("Brawo! Gra zakończona"));
-        QCOMPARE(f.form->lastCue(), 1);
+        QCOMPARE(f.lastCue, 1);
         QCOMPARE(f.ps().Cnt_Sedno, 0);
         QCOMPARE(f.ps().TGame[0], 0);
         QCOMPARE(f.ps().TBest[0], 121.0L);
         QCOMPARE(f.ps().TCurT, 0.0L);
         QCOMPARE(f.clockPosition(), 0);
-        QCOMPARE(tellBoxes(f.boxes), 0);
-        QCOMPARE(f.panel(QStringLiteral("p_1_T"))->caption(), QStringLiteral("?"));
+        QVERIFY(f.told.isEmpty());
     }
 
     void bestTimes_data()
@@ -115,7 +105,7 @@ private slots:
         QFETCH(double, previousBest);
         QFETCH(int, ticks);
         QFETCH(double, expectedBest);
-        PlayFixture f;
+        ModelFixture f;
         f.ps().TBest[3] = previousBest;
         f.startRound(3);
         f.tick(ticks);
@@ -125,16 +115,15 @@ private slots:
 
     void mostGamesOfARound()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.ps().TGame[2] = 3;
         f.startRound(2);
         for (int game = 1; game <= 4; ++game) {
             if (game > 1)
                 f.pressLevel(2);
             f.tick(10);
-            f.winByPointing();
+            QVERIFY(f.winByPointing().has(Kind::ResultsChanged));
             QCOMPARE(f.ps().TGame[2], qMax(3, game));
-            QCOMPARE(f.panel(QStringLiteral("p_3_G"))->caption(), QString::number(qMax(3, game)));
         }
     }
 
@@ -145,7 +134,7 @@ private slots:
             u"siódma"_qs, u"ósma"_qs, u"dziewiąta"_qs, u"dziesiąta"_qs, u"jedenasta"_qs, u"dwunasta"_qs,
             u"trzynasta"_qs, u"czternasta"_qs, u"piętnasta"_qs, u"szesnasta"_qs, u"siedemnasta"_qs,
             u"osiemnasta"_qs, u"dziewiętnasta"_qs, u"dwudziesta"_qs, u"następna"_qs, u"następna"_qs};
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(0);
         for (int game = 1; game <= words.size(); ++game) {
             if (game > 1)
@@ -161,17 +150,16 @@ private slots:
 
     void lost()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(1);
         f.tick(70);
         f.ps().Cnt_Sedno = 2;
-        f.clickShelf(f.ps().Correct_S);  // mode 0: the matching shelf chosen for removal
+        f.clickShelf(f.ps().Correct_S);  // removing: the matching shelf chosen for removal
         QCOMPARE(f.ps().Game.State, -2);
-        QCOMPARE(f.form->lastCue(), 0);
+        QCOMPARE(f.lastCue, 0);
         QCOMPARE(f.message(), QStringLiteral("Pomyłka! Koniec gry"));
-        QCOMPARE(f.shelf(f.ps().Correct_S)->color(), QColor(0xFF, 0x00, 0x00));
-        QVERIFY(!f.panel(QStringLiteral("p_Fr_12"))->isEnabled());
-        QVERIFY(!f.panel(QStringLiteral("p_Fr_06"))->isEnabled());
+        QCOMPARE(f.model.look(f.ps().Correct_S), ShelfLook::Lost);
+        QVERIFY(f.model.decided());
         QVERIFY(!f.ps().B_Game);
         QVERIFY(f.ps().B_Round);  // the round goes on
         QVERIFY(f.ps().Pause);
@@ -184,19 +172,16 @@ private slots:
 
     void mistakeInARound()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(2);
         f.tick(20);
-        f.chooseMode(1);
-        Panel* wrong = f.shelf(f.wrongShelf(6));
-        wrong->setParentColor(true);
-        f.clickShelf(f.wrongShelf(6));
+        f.chooseMode(GameModel::PointMode);
+        const int wrong = f.wrongShelf(6);
+        f.clickShelf(wrong);
         QCOMPARE(f.ps().Game.State, -1);
-        QCOMPARE(f.form->lastCue(), 0);
+        QCOMPARE(f.lastCue, 0);
         QCOMPARE(f.message(), QStringLiteral("Pomyłka! Graj dalej"));
-        QCOMPARE(wrong->color(), QColor(0xFF, 0xC0, 0xCB));
-        QVERIFY(!wrong->parentColor());
-        QVERIFY(!wrong->parentBackground());
+        QCOMPARE(f.model.look(wrong), ShelfLook::Mistaken);
         QCOMPARE(f.clockPosition(), 200);
         QVERIFY(qAbs(f.ps().TCurT - 32.0L) < 1e-6L);
         QVERIFY(f.ps().B_Game);
@@ -206,131 +191,157 @@ private slots:
         QCOMPARE(f.message(), QStringLiteral("Dobrze! W czasie 32,0 s ukończona pierwsza gra tej rundy."));
         // The next game gives the mistaken shelf back its neutral look.
         f.pressLevel(2);
-        QCOMPARE(wrong->color(), QColor(0x80, 0x40, 0x40));
+        QCOMPARE(f.model.look(wrong), ShelfLook::Plain);
     }
 
     void mistakeInWarmUpCostsNothing()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.pressLevel(1);
-        f.chooseMode(1);
+        f.chooseMode(GameModel::PointMode);
         f.tick(100);
         f.clickShelf(f.wrongShelf());
         QCOMPARE(f.message(), QStringLiteral("Pomyłka! Graj dalej"));
-        QCOMPARE(f.form->lastCue(), 0);
+        QCOMPARE(f.lastCue, 0);
         QCOMPARE(f.clockPosition(), 0);
         QCOMPARE(f.ps().TCurT, 0.0L);
     }
 
     void abandonedGame()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(3);
         f.tick(40);
         f.winByPointing();
         f.pressLevel(3);
         f.tick(15);
-        const int cues = f.form->cuesStarted();
+        const int cues = f.cues;
         f.pressLevel(3);  // Yes to "Czy chcesz zrezygnować z tej gry."
         QCOMPARE(f.ps().Game.State, 0);
         QCOMPARE(f.clockPosition(), 40 + 15 + 180);
         QCOMPARE(f.ps().Cnt_Sedno, 1);
         QCOMPARE(f.ps().TCurT, 0.0L);
-        QCOMPARE(f.form->cuesStarted(), cues);  // no sound
+        QCOMPARE(f.cues, cues);  // no sound
         QVERIFY(f.ps().B_Game);
     }
 
-    void warmUpAndTimedPlayClearTheTable_data()
+    // Warm-up chosen, or timed play: the table is emptied and the clock
+    // stilled, by the switch or by a round given up for another level.
+    void aWayOfPlayingChosenClearsTheTable_data()
     {
-        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("inRound");  // a timed round at level 3 is on, else a warm-up game
+        QTest::addColumn<bool>("byLevel");  // level 4 pressed, else the switch
         QTest::addColumn<QString>("text");
-        QTest::newRow("warm-up") << 2 << QStringLiteral("Rozgrzewka");
-        QTest::newRow("timed play") << 3 << QStringLiteral("Gra na czas");
+        QTest::addColumn<bool>("round");    // B_Round and B_Game afterwards
+        QTest::newRow("warm-up, a round given up") << true << false << "Rozgrzewka" << false;
+        QTest::newRow("timed play, from a warm-up game") << false << false << "Gra na czas" << false;
+        QTest::newRow("timed play, a round given up for another level") << true << true << "Gra na czas" << true;
     }
-    void warmUpAndTimedPlayClearTheTable()
+    void aWayOfPlayingChosenClearsTheTable()
     {
-        QFETCH(int, code);
-        QFETCH(QString, text);
-        PlayFixture f;
-        f.startRound(2);
+        QFETCH(bool, inRound);
+        QFETCH(bool, byLevel);
+        QFETCH(bool, round);
+        ModelFixture f;
+        if (inRound)
+            f.startRound(2);
+        else
+            f.pressLevel(2);
         f.tick(90);
-        f.chooseMode(1);
-        f.clickShelf(f.wrongShelf());
+        f.chooseMode(GameModel::PointMode);
+        const int wrong = f.wrongShelf();
+        f.clickShelf(wrong);
         f.ps().Cnt_Sedno = 4;
-        QVERIFY(!f.description()->plainText().isEmpty());
-        const int cues = f.form->cuesStarted();
-        f.ps().Game.State = code;
-        f.form->ApplyGameState(code);
-        QCOMPARE(f.message(), text);
-        QCOMPARE(f.clockPosition(), 0);
-        QCOMPARE(f.ps().Correct_S, -1);
-        QCOMPARE(f.form->CountVisibleShelves(), 0);
-        QCOMPARE(f.shelf(f.wrongShelf())->color(), QColor(0x80, 0x40, 0x40));
-        QCOMPARE(f.description()->plainText(), QString());
-        QCOMPARE(f.description()->pictureCount(), 0);
-        QVERIFY(f.ps().Pause);
+        QVERIFY(!f.model.descriptionWords().isEmpty());
+        const int cues = f.cues;
+        GameChange change = byLevel ? f.pressLevel(3) : f.toggleWarmPlay();
+        // What the front end is told before a new deal, if any: the table emptied.
+        for (qsizetype at = 0; at < change.effects.size(); ++at)
+            if (change.effects[at].kind == Kind::ShelvesPlayable) {
+                change.effects.resize(at);
+                break;
+            }
+        QTEST(textOf(change, Kind::Message), "text");
+        QCOMPARE(valueOf(change, Kind::Clock), 0);
+        QCOMPARE(valueOf(change, Kind::TableLaid), 0);
+        QVERIFY(change.has(Kind::DescriptionCleared));
+        QCOMPARE(f.cues, cues);
         QCOMPARE(f.ps().TCurT, 0.0L);
         QCOMPARE(f.ps().Cnt_Sedno, 0);
-        QCOMPARE(f.form->cuesStarted(), cues);
         // Warm-up ends the round; timed play leaves the flags to the level press.
-        QCOMPARE(f.ps().B_Round, code == 3);
-        QCOMPARE(f.ps().B_Game, code == 3);
+        QCOMPARE(f.ps().B_Round, round);
+        QCOMPARE(f.ps().B_Game, round);
+        if (byLevel)
+            return;
+        QCOMPARE(f.ps().Correct_S, -1);
+        QCOMPARE(f.model.CountVisibleShelves(), 0);
+        QCOMPARE(f.model.look(wrong), ShelfLook::Plain);
+        QVERIFY(f.model.descriptionWords().isEmpty() && f.model.descriptionPieces().isEmpty());
+        QVERIFY(f.ps().Pause);
+        f.tick(30);
+        QCOMPARE(f.clockPosition(), 0);
     }
 
-    void codesOutsideTheRangeDoNothing_data()
+    // A number no level or shelf has changes nothing.
+    void numbersOutsideTheirRangeDoNothing_data()
     {
-        QTest::addColumn<int>("code");
-        QTest::newRow("-4") << -4;
-        QTest::newRow("4") << 4;
-        QTest::newRow("-5") << -5;
+        QTest::addColumn<int>("level");   // of the round being played
+        QTest::addColumn<bool>("shelf");  // a shelf pointed at, else a level pressed
+        QTest::addColumn<int>("number");
+        QTest::newRow("level -1") << 1 << false << -1;
+        QTest::newRow("level 4") << 1 << false << 4;
+        QTest::newRow("shelf -1") << 1 << true << -1;
+        QTest::newRow("shelf 12 of twelve") << 1 << true << 12;
+        QTest::newRow("shelf 6 of six") << 0 << true << 6;
     }
-    void codesOutsideTheRangeDoNothing()
+    void numbersOutsideTheirRangeDoNothing()
     {
-        QFETCH(int, code);
-        PlayFixture f;
-        f.startRound(1);
+        QFETCH(int, level);
+        QFETCH(bool, shelf);
+        QFETCH(int, number);
+        ModelFixture f;
+        f.startRound(level);
         f.tick(10);
+        f.chooseMode(GameModel::PointMode);
         const QString message = f.message();
-        const int cues = f.form->cuesStarted();
-        f.form->ApplyGameState(code, f.shelf(0));
+        QVERIFY((shelf ? f.clickShelf(number) : f.pressLevel(number)).isEmpty());
+        QVERIFY(f.asked.isEmpty());
         QCOMPARE(f.message(), message);
-        QCOMPARE(f.form->cuesStarted(), cues);
+        QCOMPARE(f.lastCue, -1);
         QCOMPARE(f.clockPosition(), 10);
         QVERIFY(f.ps().B_Game);
         QVERIFY(!f.ps().Pause);
-        QCOMPARE(f.shelf(0)->color(), QColor(0x80, 0x40, 0x40));
+        QCOMPARE(f.model.look(0), ShelfLook::Plain);
     }
 
     void finishingAGameAfterTheRoundRanOut()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(1);
         f.tick(200);
         f.winByPointing();
         f.pressLevel(1);
         f.tick(1000);
         QCOMPARE(f.message(), QStringLiteral("Upłynął czas! Koniec rundy"));
-        QCOMPARE(f.form->lastCue(), 2);
-        QVERIFY(f.panel(QStringLiteral("p_Fr_12"))->isEnabled());
+        QCOMPARE(f.lastCue, 2);
+        QVERIFY(f.model.takesClicks());
         const auto best = f.ps().TBest;
         const auto most = f.ps().TGame;
         // The interrupted game goes on without a clock; a mistake costs nothing now.
-        f.chooseMode(1);
+        f.chooseMode(GameModel::PointMode);
         f.clickShelf(f.wrongShelf());
         QCOMPARE(f.clockPosition(), 0);
         f.tick(20);
         QCOMPARE(f.ps().TCurT, 0.0L);
         f.clickShelf(f.ps().Correct_S);
         QCOMPARE(f.message(), QStringLiteral("Brawo! Gra zakończona"));
-        QCOMPARE(f.form->lastCue(), 1);
-        QCOMPARE(tellBoxes(f.boxes), 1);
-        QCOMPARE(f.boxes.boxes.last().text, kEndOfRound);
-        QCOMPARE(f.boxes.boxes.last().caption, QStringLiteral("Koniec rundy"));
+        QCOMPARE(f.lastCue, 1);
+        QCOMPARE(f.told, (QList<QStringList>{{kEndOfRound, QStringLiteral("Koniec rundy")}}));
         QCOMPARE(f.ps().Cnt_Sedno, 0);
         QCOMPARE(f.ps().TBest, best);
         QCOMPARE(f.ps().TGame, most);
     }
 };
 
-QTEST_MAIN(TestOutcomes)
+QTEST_GUILESS_MAIN(TestOutcomes)
 #include "test_outcomes.moc"

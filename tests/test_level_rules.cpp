@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Guards the level buttons and the warm-up/timed toggle through every
-// situation of the play: when a question is asked, what Yes and No do, which
-// outcome a given-up game or round raises, which frame is shown, and that a
-// round ending while a question waits does not spill its charge onto the
-// next round.
+// Guards the level presses and the warm-up/timed switch through every
+// situation of the play, on the game model alone: when a question is asked,
+// what Yes and No do, which outcome a given-up game or round raises, what
+// each level deals, and that a round ending while a question waits does not
+// spill its charge onto the next round.
 
-#include "play_fixture.h"
+#include "model_fixture.h"
 
 #include <QtTest>
+
+using Kind = GameEffect::Kind;
 
 namespace {
 
@@ -23,8 +25,8 @@ const QString kLeaveTimedCaption = QStringLiteral("Gra na czas");
 
 constexpr int kPlayedTicks = 50;
 
-// Brings a fresh window into the situation, always at level index 1.
-void enter(PlayFixture& f, Situation situation)
+// Brings a fresh game into the situation, always at level index 1.
+void enter(ModelFixture& f, Situation situation)
 {
     f.pressLevel(1);
     if (situation == WarmUp)
@@ -40,7 +42,7 @@ void enter(PlayFixture& f, Situation situation)
 
 }  // namespace
 
-class TestLevelSelection : public QObject {
+class TestLevelRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -119,126 +121,110 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, warmUp);
         QFETCH(bool, round);
-        QFETCH(int, state);
-        QFETCH(int, clock);
-        QFETCH(int, completed);
 
-        PlayFixture f(11, answer);
+        ModelFixture f(11);
+        f.answer = answer;
         enter(f, Situation(situation));
         // Leave a trace on the table that only a fresh deal wipes out.
-        const int traced = f.ps().Correct_S == 0 ? 1 : 0;
-        f.shelf(traced)->hide();
+        const int traced = f.wrongShelf();
         f.ps().T_Pic_Self[traced].Mode = 1;
+        const int matching = f.ps().Correct_S;
         const bool gameBefore = f.ps().B_Game;
-        f.boxes.boxes.clear();
+        f.asked.clear();
 
+        GameChange change;
         switch (Action(action)) {
-        case SameLevel: f.pressLevel(1); break;
-        case OtherLevel: f.pressLevel(2); break;
-        case Toggle: f.toggleWarmPlay(); break;
+        case SameLevel: change = f.pressLevel(1); break;
+        case OtherLevel: change = f.pressLevel(2); break;
+        case Toggle: change = f.toggleWarmPlay(); break;
         }
 
-        if (question.isEmpty()) {
-            QCOMPARE(f.boxes.boxes.size(), 0);
-        } else {
-            QCOMPARE(f.boxes.boxes.size(), 1);
-            QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Box::Ask);
-            QCOMPARE(f.boxes.boxes[0].text, question);
-            QCOMPARE(f.boxes.boxes[0].caption, caption);
-        }
+        const QList<QStringList> asked{{question, caption}};
+        QCOMPARE(f.asked, question.isEmpty() ? QList<QStringList>() : asked);
         QCOMPARE(f.ps().N_Level, level);
         QCOMPARE(f.ps().Rozgrzewka, warmUp);
         QCOMPARE(f.ps().B_Round, round);
         QCOMPARE(f.ps().B_Game, newGame ? round : (round && gameBefore));
-        QCOMPARE(f.ps().Game.State, state);
-        QCOMPARE(f.clockPosition(), clock);
-        QCOMPARE(f.ps().Cnt_Sedno, completed);
-        // The buttons show the state: the level's button down, the toggle down in timed play.
-        QVERIFY(f.levelButton(level)->isDownState());
-        QCOMPARE(f.button(QStringLiteral("tb_Warm_Play"))->isDownState(), !warmUp);
-        // Before the toggle's first use p_Warm simply lies on top of p_Play;
-        // from then on exactly one of them is shown.
-        QCOMPARE(f.panel(QStringLiteral("p_Warm"))->isHidden(), !warmUp);
-        if (situation != WarmUp || action == Toggle)
-            QCOMPARE(f.panel(QStringLiteral("p_Play"))->isHidden(), warmUp);
+        QTEST(f.ps().Game.State, "state");
+        QTEST(f.clockPosition(), "clock");
+        QTEST(f.ps().Cnt_Sedno, "completed");
+        // What the buttons are to show: a refused press keeps the round's
+        // level, the switch the way of playing in force.
+        QCOMPARE(change.has(Kind::LevelKept), action == OtherLevel && level == 1);
+        if (action == Toggle)
+            QCOMPARE(valueOf(change, Kind::WayOfPlaying), warmUp ? 0 : 1);
 
         if (newGame) {
-            QVERIFY(f.ps().Correct_S >= 0);
-            QCOMPARE(f.form->CountVisibleShelves(), f.ps().N_Self);
-            QCOMPARE(int(f.ps().T_Pic_Self[traced].Mode), 0);
+            QVERIFY(f.model.gameOnTable());
+            QCOMPARE(f.model.CountVisibleShelves(), f.ps().N_Self);
+            QVERIFY(!f.model.marked(traced));
             QVERIFY(!f.ps().Pause);
         } else if (action == Toggle && answer) {
-            QCOMPARE(f.ps().Correct_S, -1);
-            QCOMPARE(f.form->CountVisibleShelves(), 0);
+            QVERIFY(!f.model.gameOnTable());
+            QCOMPARE(f.model.CountVisibleShelves(), 0);
             QVERIFY(f.ps().Pause);
         } else {
             // Nothing changed: the trace is still there.
-            QVERIFY(f.shelf(traced)->isHidden());
+            QCOMPARE(f.ps().Correct_S, matching);
             QCOMPARE(int(f.ps().T_Pic_Self[traced].Mode), 1);
         }
     }
 
-    void theLevelPicksItsFrame_data()
+    void eachLevelDealsItsShelves_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("tagBase");
         QTest::addColumn<int>("shelves");
-        QTest::newRow("level 1") << 0 << 100 << 6;
-        QTest::newRow("level 2") << 1 << 200 << 12;
-        QTest::newRow("level 3") << 2 << 200 << 12;
-        QTest::newRow("level 4") << 3 << 200 << 12;
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("pictures");  // the description in pictures, else in words
+        QTest::newRow("level 1") << 0 << 6 << 3 << true;
+        QTest::newRow("level 2") << 1 << 12 << 4 << true;
+        QTest::newRow("level 3") << 2 << 12 << 4 << false;
+        QTest::newRow("level 4") << 3 << 12 << 4 << false;
     }
-    void theLevelPicksItsFrame()
+    void eachLevelDealsItsShelves()
     {
         QFETCH(int, level);
-        QFETCH(int, tagBase);
         QFETCH(int, shelves);
-        PlayFixture f;
-        f.pressLevel(level == 0 ? 3 : 0);  // start from the other frame
-        f.pressLevel(level);
-        QCOMPARE(f.form->T_Level, tagBase);
+        QFETCH(bool, pictures);
+        ModelFixture f;
+        QCOMPARE(f.model.frameShelfCount(), 12);  // before the first level, the table of twelve
+        f.pressLevel(level == 0 ? 3 : 0);         // start from the other table
+        const GameChange change = f.pressLevel(level);
+        QVERIFY(change.last(Kind::TableForLevel));
+        QCOMPARE(change.last(Kind::TableForLevel)->level, level);
         QCOMPARE(f.ps().N_Self, shelves);
-        QCOMPARE(f.panel(QStringLiteral("p_Fr_06"))->isHidden(), level != 0);
-        QCOMPARE(f.panel(QStringLiteral("p_Fr_12"))->isHidden(), level == 0);
-        QCOMPARE(f.form->CountVisibleShelves(), shelves);
-    }
-
-    void switchingToTimedPlayLeavesNoGameOnScreen()
-    {
-        PlayFixture f;
-        f.pressLevel(3);
-        f.toggleWarmPlay();
-        QCOMPARE(f.message(), QStringLiteral("Gra na czas"));
-        QCOMPARE(f.form->CountVisibleShelves(), 0);
-        QCOMPARE(f.description()->plainText(), QString());
-        f.tick(30);
-        QCOMPARE(f.clockPosition(), 0);
+        QCOMPARE(f.model.frameShelfCount(), shelves);
+        QCOMPARE(f.model.CountVisibleShelves(), shelves);
+        for (int i = 0; i < shelves; ++i)
+            QTEST(int(f.model.shelfCodes(i).size()), "items");
+        QCOMPARE(!f.model.descriptionPieces().isEmpty(), pictures);
+        QCOMPARE(!f.model.descriptionWords().isEmpty(), !pictures);
     }
 
     // The round runs out while "Czy chcesz zrezygnować z tej gry." waits; a
     // Yes must not charge the abandoned game to the next round.
     void aRoundEndingUnderTheQuestionStartsTheNextRoundWhole()
     {
-        PlayFixture f;
+        ModelFixture f;
         f.startRound(2);
         f.tick(1100);
         f.winByPointing();
         f.pressLevel(2);
         QCOMPARE(f.ps().Cnt_Sedno, 1);
-        f.boxes.whileOpen = [&f](const Dialogs::Box&) {
+        f.whileAsked = [&f] {
             while (f.ps().B_Round)
                 f.tick();
         };
         f.pressLevel(2);
-        QCOMPARE(f.boxes.boxes.size(), 1);
-        QCOMPARE(f.boxes.boxes[0].text, kAbandonGame);
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(f.asked[0][0], kAbandonGame);
         // A new round and game, with the whole 120 seconds.
         QVERIFY(f.ps().B_Round);
         QVERIFY(f.ps().B_Game);
         QCOMPARE(f.clockPosition(), 0);
         QCOMPARE(f.ps().Cnt_Sedno, 0);
         QCOMPARE(f.ps().TCurT, 0.0L);
-        QCOMPARE(f.form->CountVisibleShelves(), 12);
+        QCOMPARE(f.model.CountVisibleShelves(), 12);
         f.tick(1199);
         QVERIFY(f.ps().B_Round);
         f.tick();
@@ -247,23 +233,24 @@ private slots:
 
     void aRoundEndingUnderTheLeaveQuestionAnsweredNoKeepsTimedPlay()
     {
-        PlayFixture f(7, false);
+        ModelFixture f;
+        f.answer = false;
         f.startRound(1);
-        f.boxes.whileOpen = [&f](const Dialogs::Box&) {
+        f.whileAsked = [&f] {
             while (f.ps().B_Round)
                 f.tick();
         };
-        f.toggleWarmPlay();
-        QCOMPARE(f.boxes.boxes.size(), 1);
-        QVERIFY(f.button(QStringLiteral("tb_Warm_Play"))->isDownState());
+        const GameChange change = f.toggleWarmPlay();
+        QCOMPARE(f.asked.size(), 1);
+        QCOMPARE(valueOf(change, Kind::WayOfPlaying), 1);  // timed play stays chosen
         QVERIFY(!f.ps().Rozgrzewka);
         QCOMPARE(f.message(), QStringLiteral("Upłynął czas! Koniec rundy"));
         // The interrupted game can still be finished, without a clock.
-        f.boxes.whileOpen = {};
+        f.whileAsked = {};
         f.winByPointing();
         QCOMPARE(f.message(), QStringLiteral("Brawo! Gra zakończona"));
     }
 };
 
-QTEST_MAIN(TestLevelSelection)
-#include "test_level_selection.moc"
+QTEST_GUILESS_MAIN(TestLevelRules)
+#include "test_level_rules.moc"
