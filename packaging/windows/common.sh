@@ -32,8 +32,16 @@ debian_source() {
   dir=$(find "$TREFOLIA_CACHE/src" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -1)
   if [ -z "$dir" ]; then
     ensure_deb_src
-    (cd "$TREFOLIA_CACHE/src" && apt-get source -qq "$package" > /dev/null 2>&1) \
-      || { echo "apt-get source $package failed" >&2; exit 1; }
+    # The newest source first; a mirror that lacks it (the security suite's
+    # sources are not on every mirror) leaves the older versions to try.
+    local version fetched=""
+    for version in "" $(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -uVr); do
+      if (cd "$TREFOLIA_CACHE/src" && apt-get source -qq "$package${version:+=$version}" > /dev/null 2>&1); then
+        fetched=1; break
+      fi
+      [ -z "$version" ] || step "apt-get source $package=$version failed; trying an older version" >&2
+    done
+    [ -n "$fetched" ] || { echo "apt-get source $package failed" >&2; exit 1; }
     dir=$(find "$TREFOLIA_CACHE/src" -maxdepth 1 -type d -name "$package-[0-9]*" | sort | tail -1)
   fi
   echo "$dir"
