@@ -503,14 +503,17 @@ public:
     }
     QVariant currentValue() const override { return secondsLeft(); }
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return bar()->maximum() / 10; }
+    QVariant maximumValue() const override { return model() ? model()->clockMaximum() / 10 : 0; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 0; }
 
 private:
-    const QProgressBar* bar() const { return static_cast<const QProgressBar*>(widget()); }
-    // Ticks of 100 ms; a part of a second counts as a whole one.
-    int secondsLeft() const { return (qMax(0, bar()->maximum() - bar()->value()) + 9) / 10; }
+    const GameModel* model() const
+    {
+        const T_Form* form = formOf(widget());
+        return form ? &form->model() : nullptr;
+    }
+    int secondsLeft() const { return model() ? model()->secondsLeft() : 0; }
 };
 
 // Pictures that only decorate (logo, badges, footer, the warm-up picture):

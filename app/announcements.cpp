@@ -190,9 +190,8 @@ void Announcer::announceMark(int shelf, bool marked)
 
 void Announcer::announceClock(int ticks)
 {
-    // Ticks of 100 ms; a part of a second counts as a whole one. Unasked,
-    // only as the end nears.
-    const int secondsLeft = (qMax(0, form->model().clockMaximum() - ticks) + 9) / 10;
+    // Unasked, only as the end nears.
+    const int secondsLeft = form->model().secondsLeft(ticks);
     for (const int mark : {10, 30, 60})
         if (clockSeconds > mark && secondsLeft <= mark && secondsLeft > 0) {
             announce(QStringLiteral("Zostało %1 s").arg(secondsLeft));

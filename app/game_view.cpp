@@ -105,7 +105,7 @@ void T_Form::resetShelfPanelsOf(int level, bool value)
     Panel* frame = frameOf(level);
     if (!frame)
         return;
-    const int width = frameOf(level) == p_Fr_06 ? kWideShelf : kNarrowShelf;
+    const int width = wideShelves(level) ? kWideShelf : kNarrowShelf;
     for (Panel* row : frame->findChildren<Panel*>(Qt::FindDirectChildrenOnly)) {
         row->setVisible(value);
         for (Panel* shelf : row->findChildren<Panel*>(Qt::FindDirectChildrenOnly)) {

@@ -20,7 +20,6 @@ namespace {
 
 const char* const kSettingsKey = "view/highContrast";
 const char* const kOwnTextColour = "ownTextColour";
-constexpr int kWordLevel = 3;  // level 4, whose descriptions are the longest words
 
 // The round clock: a black bar on white within a black line, 21:1.
 const QString kContrastClock = QStringLiteral("QProgressBar { background-color: #FFFFFF; border: 1px solid #000000; }"
@@ -112,7 +111,7 @@ void T_Form::findDescriptionSizes()
     // size whatever the items, keeps to the band.
     QList<QList<DescriptionPiece>> phrases;
     const QStringList anyItem{QStringLiteral("00000")};
-    for (int level = 0; level < kWordLevel; ++level)
+    for (int level = 0; level < LevelCount; ++level)
         if (isPictureLevel(level))
             for (int phrase = 0; phrase < PhraseTables::phraseCount(level); ++phrase)
                 phrases << pictureDescription(level, phrase, {}, anyItem);
@@ -122,12 +121,13 @@ void T_Form::findDescriptionSizes()
         writeDescription(view, phrases[i], [&](int) { return blank; });
     });
 
-    // Words: as large as the band lets the longest description of level 4
-    // be, and of level 3, shown at the same size. Lists that cannot be read
-    // deal no game: the words then take the pictures' size.
+    // Words: as large as the band lets the longest description of every
+    // level in words be, all shown at the same size. Lists that cannot be
+    // read deal no game: the words then take the pictures' size.
     QStringList longest;
-    for (int level : {kWordLevel - 1, kWordLevel})
-        longest += longestWordDescriptions(level, readListQuietly(game.listPathOf(level)));
+    for (int level = 0; level < LevelCount; ++level)
+        if (!isPictureLevel(level))
+            longest += longestWordDescriptions(level, readListQuietly(game.listPathOf(level)));
     contrastWordSize = longest.isEmpty()
         ? contrastPictureSize
         : rve_Text->largestBoldSizeFitting(int(longest.size()), [&](DescriptionView& view, int i) {
@@ -246,7 +246,7 @@ void ContrastMarks::paintEvent(QPaintEvent*)
         const QRect r(panel->mapTo(form, QPoint(0, 0)), panel->size());
         const QWidget* row = panel->parentWidget();
         const int shown = qMin(r.height(), row->height() - panel->y());
-        if (form->playState().N_Level != 0) {
+        if (!form->wideShelves(form->playState().N_Level)) {
             // A narrow shelf: the badge stands in the free room to its right.
             const qreal d = qMin(40, shown - 8);
             drawBadge(painter, QPointF(r.right() + 1 + 28, r.top() + shown / 2.0), d, badge);

@@ -111,6 +111,8 @@ public:
     int shelfOfPanel(const QObject* panel) const;
     // The frame of a level's shelves.
     Panel* frameOf(int level) const;
+    // The frame of six shelves holds wide ones, that of twelve narrow ones.
+    bool wideShelves(int level) const { return frameOf(level) == p_Fr_06; }
     void ApplyModeCursor();
 
     // ---- tiles and the description (shelf_drawing.cpp)

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,10 @@ public:
     const QString& message() const { return table.message; }
     int clock() const { return table.clock; }
     int clockMaximum() const { return table.clockMax; }
+    // Whole seconds left of the round when the clock stands at `ticks` (100 ms
+    // each; a part of a second counts as a whole one).
+    int secondsLeft(int ticks) const { return (std::max(0, table.clockMax - ticks) + 9) / 10; }
+    int secondsLeft() const { return secondsLeft(table.clock); }
 
 private:
     struct Table {

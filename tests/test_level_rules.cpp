@@ -78,7 +78,7 @@ private slots:
 
         QTest::newRow("game running, same level, Yes")
             << int(RoundGameRunning) << int(SameLevel) << true << kAbandonGame << kAbandonGameCaption << true << 1
-            << false << true << 0 << kPlayedTicks + 180 << 0;
+            << false << true << 0 << kPlayedTicks + Charge.abandonTicks << 0;
         QTest::newRow("game running, same level, No")
             << int(RoundGameRunning) << int(SameLevel) << false << kAbandonGame << kAbandonGameCaption << false
             << 1 << false << true << 3 << kPlayedTicks << 0;

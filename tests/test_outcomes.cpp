@@ -182,11 +182,12 @@ private slots:
         QCOMPARE(f.lastCue, 0);
         QCOMPARE(f.message(), QStringLiteral("Pomyłka! Graj dalej"));
         QCOMPARE(f.model.look(wrong), ShelfLook::Mistaken);
-        QCOMPARE(f.clockPosition(), 200);
+        // The charge's figure is pinned by test_game_model's timed mistake.
+        QCOMPARE(f.clockPosition(), 20 + Charge.mistakeTicks);
         QVERIFY(qAbs(f.ps().TCurT - 32.0L) < 1e-6L);
         QVERIFY(f.ps().B_Game);
         QVERIFY(!f.ps().Pause);
-        // The 30 seconds show in the success message; the clock moved by 18 only.
+        // The 30 seconds show in the success message; the clock moved by the charge only.
         f.clickShelf(f.ps().Correct_S);
         QCOMPARE(f.message(), QStringLiteral("Dobrze! W czasie 32,0 s ukończona pierwsza gra tej rundy."));
         // The next game gives the mistaken shelf back its neutral look.

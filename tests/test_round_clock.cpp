@@ -85,8 +85,9 @@ private slots:
     void aMistakeNearTheEndFillsTheClock_data()
     {
         QTest::addColumn<int>("played");
-        QTest::newRow("179 ticks left") << 1021;
-        QTest::newRow("exactly 180 left") << 1020;
+        // Played ticks of a round of 1200, around a mistake's charge.
+        QTest::newRow("a tick less left than the charge") << 1200 - Charge.mistakeTicks + 1;
+        QTest::newRow("exactly the charge left") << 1200 - Charge.mistakeTicks;
         QTest::newRow("one tick left") << 1199;
     }
     void aMistakeNearTheEndFillsTheClock()
