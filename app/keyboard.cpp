@@ -229,10 +229,16 @@ void KeyboardNavigator::letGoOfVanishingShelf(QWidget* control, QWidget* focusTh
     QWidget* focused = form->focusWidget();
     if (!usable(control) || !shelvesOnScreen().contains(focused))
         return;
-    if (usable(focusThen))
+    if (usable(focusThen)) {
         focusOn(focusThen);
-    else
+    } else {
+        // Qt reports a cleared focus as a focus on the shelf itself, and a
+        // screen reader would say it (with the new deal's items) before
+        // the description: that report is not passed on.
+        Announcer::holdNextFocusReport(focused);
         focused->clearFocus();
+        Announcer::holdNextFocusReport(nullptr);
+    }
 }
 
 void KeyboardNavigator::answerNoPlay()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The deal's draws: phrase, items, matching shelf and the other shelves'
-// orders, replayed from seeds and from scripted random numbers.
+// orders, replayed from seeds, from scripted random numbers and from the game
+// model's own deals.
 #include "content/game_error.h"
+#include "model_fixture.h"
 #include "puzzle/arrangements.h"
 #include "puzzle/deal.h"
 #include "puzzle/phrase_meaning.h"
@@ -29,6 +31,50 @@ QString codes(int count, int first = 0)
     return fruct;
 }
 
+// An order written as the items' numbers, slot 0 first: "4312".
+QString order(const char* numbers)
+{
+    QString written;
+    for (const char* c = numbers; *c; ++c)
+        written += QChar(char16_t(*c - '0'));
+    return written;
+}
+
+// The one other order a phrase fits, worked out from its words, where
+// "pomiędzy" may be read as anywhere between; no phrase fits another order
+// where it means right between, and none through "na prawo/lewo od" read
+// either way. Level 3 (items A B C D):
+//   "A leży obok B. C leży pomiędzy B i D. B leży na prawo od A." (and its
+//   "A leży na lewo od B" sibling) fits D C A B: C stands between D and B.
+//   "C leży obok D. B leży pomiędzy A i C. D leży na prawo od C." (and its
+//   "C leży na lewo od D" sibling) fits C D B A: B stands between C and A.
+QString secondOrder(int level, int phrase)
+{
+    if (level != 2 || phrase > 3)
+        return {};
+    return order(phrase < 2 ? "4312" : "3421");
+}
+
+// The deal the game model makes on a press of the level, read back from
+// the play state as the orders of the matching shelf's items.
+DealPlan modelDeal(ModelFixture& game, int level)
+{
+    game.pressLevel(level);
+    const PlayState& ps = game.ps();
+    DealPlan plan;
+    plan.phrase = ps.Nr_Frazy;
+    plan.correctShelf = ps.Correct_S;
+    plan.items = ps.T_Pic_Self[size_t(ps.Correct_S)].Pict;
+    const QStringList items = unitsOf(plan.items, 5);
+    for (int i = 0; i < ps.N_Self; ++i) {
+        QString shelf;
+        for (const QString& code : unitsOf(ps.T_Pic_Self[size_t(i)].Pict, 5))
+            shelf += QChar(char16_t(items.indexOf(code) + 1));
+        plan.shelves << shelf;
+    }
+    return plan;
+}
+
 // Answers with the scripted values in turn (0 once they run out) and
 // records every n it was asked for.
 struct ScriptedRandom {
@@ -51,14 +97,18 @@ private slots:
     void seededDeals_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("byModel");  // the game model's own deal, on its own content
         for (int level = 0; level < 4; ++level)
-            QTest::addRow("level %d", level + 1) << level;
+            QTest::addRow("level %d", level + 1) << level << false;
+        QTest::newRow("level 3, dealt by the game model") << 2 << true;
     }
     void seededDeals()
     {
         QFETCH(int, level);
+        QFETCH(bool, byModel);
         const auto [items, shelves] = dealOf(level);
-        const QString fruct = codes(16);
+        ModelFixture game;
+        const QString fruct = byModel ? (game.pressLevel(level), game.ps().S_Fruct) : codes(16);
         const QString pool = arrangementPool(items);
         const QString identity = identityArrangement(items);
         std::mt19937 engine(4711u + unsigned(level));
@@ -69,7 +119,9 @@ private slots:
             return PhraseMeaning::fitsAnyReading(level, phrase, order);
         };
         for (int deal = 0; deal < 1000; ++deal) {
-            const DealPlan plan = planDeal(PhraseTables::phraseCount(level), items, shelves, fruct, pool, random, fits);
+            const DealPlan plan = byModel ? modelDeal(game, level)
+                                          : planDeal(PhraseTables::phraseCount(level), items, shelves, fruct, pool,
+                                                     random, fits);
             QVERIFY(plan.phrase >= 0 && plan.phrase < PhraseTables::phraseCount(level));
             phrasesSeen.insert(plan.phrase);
             correctSeen.insert(plan.correctShelf);
@@ -92,6 +144,8 @@ private slots:
             // "pomiędzy" and "na prawo od" are read.
             for (const QString& order : plan.shelves)
                 QCOMPARE(fits(plan.phrase, order), order == identity);
+            const QString second = secondOrder(level, plan.phrase);
+            QVERIFY2(second.isEmpty() || !plan.shelves.contains(second), "a shelf fits the description too");
 
             // The matching shelf's slots name the chosen items in drawing order,
             // and TElement finds their lines.
@@ -109,7 +163,9 @@ private slots:
     }
 
     // How many phrases of a level some other order also fits, per reading.
-    // The matching shelf fits every phrase in every reading.
+    // The matching shelf fits every phrase in every reading, and every
+    // other order fits exactly when it is the phrase's second order. A deal
+    // of each phrase that draws every order it may leaves out that one.
     void phrasesWithASecondOrder_data()
     {
         QTest::addColumn<int>("level");
@@ -140,6 +196,29 @@ private slots:
             }
         }
         QCOMPARE(counted, perReading);
+
+        for (int phrase = 0; phrase < PhraseTables::phraseCount(level); ++phrase) {
+            const QString second = secondOrder(level, phrase);
+            for (const QString& order : others)
+                QCOMPARE(fitsAnyReading(level, phrase, order), order == second);
+            // The deal's draws: the phrase, the first items, the first
+            // shelf, then from the pool's n-th order on (the last one once
+            // fewer are left); n runs over the whole pool.
+            QSet<QString> dealt;
+            for (int from = 0; from < others.size(); ++from) {
+                int draw = 0;
+                const DealPlan plan = planDeal(
+                    PhraseTables::phraseCount(level), items, dealOf(level).shelfCount, codes(16),
+                    arrangementPool(items),
+                    [&](int n) { return draw++ == 0 ? phrase : draw <= items + 2 ? 0 : std::min(from, n - 1); },
+                    [level](int p, const QString& order) { return fitsAnyReading(level, p, order); });
+                QCOMPARE(plan.phrase, phrase);
+                dealt.unite(QSet<QString>(plan.shelves.begin() + 1, plan.shelves.end()));
+            }
+            QSet<QString> fair(others.begin(), others.end());
+            fair.remove(second);
+            QCOMPARE(dealt, fair);
+        }
     }
 
     void drawOrder()

@@ -7,11 +7,16 @@
 # ALSA's null device (no sound card, no sound server), Orca with its debug
 # log, then the game. Only the processes started here are stopped.
 #
-#   tools/check-screen-reader.sh [BUILD_DIR]
+#   tools/check-screen-reader.sh [BUILD_DIR [play-new-keys]]
 # Keeps the logs in BUILD_DIR/screen-reader/ (orca.log, game.log, ...).
+# With play-new-keys it checks nothing: it plays one level-3 game with the
+# keys O, P, where-am-I and the mode keys, waits for the keys that choose the
+# shelf in BUILD_DIR/screen-reader/new-keys-game.txt.keys and writes what
+# Orca said and the keys pressed to BUILD_DIR/screen-reader/new-keys-game.txt.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
+part=${2:-check}
 tools=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3   # the system's, where pyatspi and speechd live
 
@@ -35,7 +40,7 @@ if [ "${TREFOLIA_IN_SESSION:-}" != 1 ]; then
     env -i PATH="$PATH" LANG=C.UTF-8 DISPLAY="$display" HOME="$out/home" XDG_RUNTIME_DIR="$out/run" \
         XDG_CONFIG_HOME="$out/home/.config" XDG_DATA_HOME="$out/home/.local/share" \
         XDG_CACHE_HOME="$out/home/.cache" TREFOLIA_IN_SESSION=1 \
-        dbus-run-session -- "$0" "$build" || status=$?
+        dbus-run-session -- "$0" "$build" "$part" || status=$?
     exit "$status"
 fi
 
@@ -75,12 +80,18 @@ orca=$!
 pids+=($orca)
 
 status=0
-"$python" "$tools/screen_reader_check.py" play "$out/orca.log" "$build/trefolia" "$out/game.log" || status=$?
+if [ "$part" = play-new-keys ]; then
+    "$python" "$tools/screen_reader_check.py" play-new-keys "$out/orca.log" "$build/trefolia" \
+        "$out/new-keys-game.txt" || status=$?
+else
+    "$python" "$tools/screen_reader_check.py" play "$out/orca.log" "$build/trefolia" "$out/game.log" || status=$?
+fi
 # Orca ends on SIGINT after saying goodbye; its log is then complete.
 kill -INT "$orca" 2>/dev/null || true
 for _ in $(seq 50); do
     kill -0 "$orca" 2>/dev/null || break
     sleep 0.1
 done
-"$python" "$tools/screen_reader_check.py" check "$out/orca.log" "$out/game.log" "$build/Base" || status=$?
+[ "$part" = play-new-keys ] ||
+    "$python" "$tools/screen_reader_check.py" check "$out/orca.log" "$out/game.log" "$build/Base" || status=$?
 exit "$status"
