@@ -916,8 +916,8 @@ void ContentTool::toolSpeaksPolishOnly_data()
     QTest::newRow("JPEG cut short") << QStringList{"build", "@/jpeg", "@/Base"} << 0
                                     << "Uwaga: pictures.txt, wiersz 5: plik „kot.jpg” jest uszkodzony albo ucięty";
     QTest::newRow("unbuilt set shared") << QStringList{"share", "@/jpeg", "@/x.zestaw"} << 1 << "Najpierw zbuduj go";
-    QTest::newRow("no command: the usage, one line per command")
-        << QStringList{} << 0 << "\n  remove [--user | --system] <nazwa zestawu>\n  share ";
+    QTest::newRow("no command: the usage, each command with its meaning below")
+        << QStringList{} << 0 << "\n  remove [--user | --system] <nazwa zestawu>\n      ";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Użycie: trefolia-content POLECENIE";
     QTest::newRow("a command without its folders") << QStringList{"build"} << 2 << "Użycie: trefolia-content POLECENIE";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "trefolia-content " TREFOLIA_VERSION "\n";
