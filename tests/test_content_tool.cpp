@@ -1006,18 +1006,27 @@ void ContentTool::secondSetIsReadyForClass()
     QVERIFY(text.contains(QStringLiteral("bez błędów")));
     const qint64 pictures = QFileInfo(set + QStringLiteral("E.bt")).size() / PictureArchive::indexRecordSize;
     int lines = 0;
-    // Every word-level line in each frame, in the form the frame needs.
+    // Every line in each frame, in the form the frame needs: on the word
+    // levels as shown, on the picture levels as a screen reader speaks it.
     for (const QString& list : {QStringLiteral("F.tx"), QStringLiteral("G.tx"), QStringLiteral("H.tx")}) {
         const QStringList items = loadItemList(set + list);
-        QVERIFY(itemLineCount(items) >= (list == QLatin1String("F.tx") ? 16 : 12));
+        const bool spoken = list == QLatin1String("F.tx");
+        QVERIFY(itemLineCount(items) >= (spoken ? 16 : 12));
         lines += itemLineCount(items);
-        for (int i = 0; list != QLatin1String("F.tx") && i < itemLineCount(items); ++i) {
+        const qsizetype from = text.indexOf(QStringLiteral("Lista ") + list);
+        const QString section = text.mid(from, text.indexOf(QStringLiteral("Lista "), from + 1) - from);
+        for (int i = 0; i < itemLineCount(items); ++i) {
             const QString line = items.at(i);
-            for (const QString& frame : {QStringLiteral("Z brzegów leżą %1 i ").arg(nameForm(line, 0).toLower()),
-                                         QStringLiteral(" leży obok %1.").arg(nameForm(line, 1).toLower()),
-                                         QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
-                                         QStringLiteral("%1 leży na prawo od ").arg(nameForm(line, 0))})
-                QVERIFY2(text.contains(frame), qPrintable(list + frame));
+            const QStringList frames =
+                spoken ? QStringList{QStringLiteral("%1 leży pomiędzy ").arg(nameForm(line, 0)),
+                                     QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
+                                     QStringLiteral(", na prawo od %1.").arg(nameForm(line, 1).toLower())}
+                       : QStringList{QStringLiteral("Z brzegów leżą %1 i ").arg(nameForm(line, 0).toLower()),
+                                     QStringLiteral(" leży obok %1.").arg(nameForm(line, 1).toLower()),
+                                     QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
+                                     QStringLiteral("%1 leży na prawo od ").arg(nameForm(line, 0))};
+            for (const QString& frame : frames)
+                QVERIFY2(section.contains(frame), qPrintable(list + frame));
         }
     }
     QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), int(pictures) * 3 + lines);
