@@ -655,6 +655,8 @@ void ContentTool::installKeepsThePreviousSet_data()
     QTest::newRow("set folder not built") << "new, set folder" << 0 << 4 << 6 << none
                                           << "Najpierw zbuduj go: trefolia-content build";
     QTest::newRow("user: install") << "user new" << 0 << 5 << 4 << six << "";
+    QTest::newRow("user: install from a source build in a folder with a blank")
+        << "user new, source build" << 0 << 5 << 4 << six << "";
     QTest::newRow("every account: install under umask 077") << "user new, every account" << 0 << 5 << 4 << six << "";
     QTest::newRow("user: a third install loses no version")
         << "user new, older kept" << 0 << 5 << 4 << QList<int>{7, 6} << "";
@@ -809,12 +811,25 @@ void ContentTool::installKeepsThePreviousSet()
     // scaled to fit the desktop.
     QFile entry(installed.menuEntry);
     QCOMPARE(QFileInfo(entry).absolutePath(), data.filePath(QStringLiteral("applications")));
+    if (source.contains(QStringLiteral("source build"))) {
+        const QString build = game.filePath(QStringLiteral("moja gra"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(QFile::copy(game.filePath(QStringLiteral("trefolia")), build + QStringLiteral("/trefolia")));
+        const QString written =
+            ContentInstall::menuEntry(name, PluralWord::read(installed.folder), ContentInstall::gameProgram(build));
+        ArchiveWriter::writeFile(installed.menuEntry, written.toUtf8());
+    }
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     QVERIFY2(text.contains(source.contains(QStringLiteral("restore")) ? QStringLiteral("\nName=Trefolia — Base\n")
                                                                       : QStringLiteral("\nName=Trefolia — zwierzęta\n")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("trefolia --skala auto --set ") + name + QLatin1Char('\n')), qPrintable(text));
+    // A source build's menu entry starts that build's game, whose folder the
+    // entry quotes; another starts the packaged one or the one on the PATH.
+    const QString program = source.contains(QStringLiteral("source build"))
+                                ? QLatin1Char('"') + game.filePath(QStringLiteral("moja gra/trefolia")) + QLatin1Char('"')
+                                : QStringLiteral("trefolia");
+    QVERIFY2(text.contains(program + QStringLiteral(" --skala auto --set ") + name + QLatin1Char('\n')), qPrintable(text));
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
         QProcess check;
