@@ -8,6 +8,7 @@
 #include "content/set_folder.h"
 #include "content/set_locations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -477,12 +478,45 @@ QString menuEntry(const QString& name, const QString& pluralWord, const QString&
         .arg(title, name, program);
 }
 
-QString gameProgram()
+namespace {
+
+// A path as one argument of a desktop entry's Exec key: a path with a blank
+// or another reserved character is quoted, with ", `, $ and \ escaped inside
+// the quotes; % is doubled everywhere. The key's value is a string, whose
+// own escaping then doubles every backslash again.
+QString execArgument(const QString& path)
 {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString argument = path;
+    if (std::any_of(path.begin(), path.end(), [](QChar c) { return reserved.contains(c); })) {
+        argument.clear();
+        for (const QChar c : path) {
+            if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+                argument += u'\\';
+            argument += c;
+        }
+        argument = u'"' + argument + u'"';
+    }
+    return argument.replace(u'%', QStringLiteral("%%")).replace(u'\\', QStringLiteral("\\\\"));
+}
+
+}  // namespace
+
+QString gameProgram(const QString& toolDir)
+{
+    // A build's tools sit beside its game, which is on no PATH.
+    const QString beside = QDir(toolDir).absoluteFilePath(QStringLiteral("trefolia"));
+    if (!toolDir.isEmpty() && !isSystemOwned(beside) && QFileInfo(beside).isFile() && QFileInfo(beside).isExecutable())
+        return execArgument(beside);
     const QString packaged = QStringLiteral("/usr/games/trefolia");
     if (QFileInfo(packaged).isExecutable())
         return packaged;
     return QStringLiteral("trefolia");
+}
+
+QString gameProgram()
+{
+    return gameProgram(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace ContentInstall

@@ -95,8 +95,12 @@ Removed removeSet(const QString& dataDir, const QString& name, bool forEveryAcco
 // The desktop entry of the installed set `name` whose items are
 // `pluralWord` (the set's name when empty), started by `program`.
 QString menuEntry(const QString& name, const QString& pluralWord, const QString& program);
-// The program a menu entry starts: /usr/games/trefolia where the package put
-// it, else trefolia found on the PATH.
+// The program a menu entry starts, as the entry's Exec key writes it: the
+// build's own trefolia when the running tool comes from a build (its folder,
+// not one the package manager fills, holds a trefolia), /usr/games/trefolia
+// where the package put it, else trefolia found on the PATH.
 QString gameProgram();
+// The same for a tool running from `toolDir`.
+QString gameProgram(const QString& toolDir);
 
 }  // namespace ContentInstall

@@ -21,7 +21,7 @@ QStringList loadItemList(const QString& path)
                             .arg(path, IoError::systemText(code, file)));
     }
     if (file.size() > ItemList::maxFileSize)
-        throw GameError(QStringLiteral("Plik \"%1\" jest za duży jak na listę przedmiotów (%2 bajtów)")
+        throw GameError(QStringLiteral("Plik „%1” jest za duży jak na listę przedmiotów (%2 bajtów)")
                             .arg(path)
                             .arg(file.size()));
     const QByteArray bytes = file.read(ItemList::maxFileSize + 1);

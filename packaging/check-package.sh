@@ -40,6 +40,9 @@ done
 [ "$(readlink "$root/usr/lib/trefolia/Base")" = ../../share/trefolia/zestawy/owoce ] ||
     fail "Base beside the game is not the relative link to the fruit set"
 [ -s "$root/usr/share/doc/trefolia/zestawy.md.gz" ] || fail "the teachers' guide is not shipped"
+echo "== the guide's example set folder"
+"$root/usr/bin/trefolia-content" build "$root/usr/share/doc/trefolia/examples/zwierzeta" "$root/example-built" ||
+    fail "the example set folder the guide names does not build"
 
 # The sets are found as on an installed system, through the XDG data
 # directories, but in the unpacked root; no set of the user running the

@@ -79,6 +79,9 @@ install(FILES ${packaging_out}/trefolia.6.gz DESTINATION share/man/man6)
 install(FILES ${packaging_out}/trefolia-content.1.gz DESTINATION share/man/man1)
 install(FILES ${packaging_out}/changelog.gz ${packaging_out}/zestawy.md.gz ${packaging_src}/copyright
         DESTINATION ${TREFOLIA_DOC_DIR})
+# The animal set's source: the guide's example of a set folder, to copy and
+# change (each of its files is under 4 kB, so it stays uncompressed).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/zwierzeta/ DESTINATION ${TREFOLIA_DOC_DIR}/examples/zwierzeta)
 install(FILES ${packaging_src}/lintian-overrides DESTINATION share/lintian/overrides RENAME trefolia)
 
 # The Debian package.

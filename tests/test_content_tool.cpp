@@ -655,6 +655,8 @@ void ContentTool::installKeepsThePreviousSet_data()
     QTest::newRow("set folder not built") << "new, set folder" << 0 << 4 << 6 << none
                                           << "Najpierw zbuduj go: trefolia-content build";
     QTest::newRow("user: install") << "user new" << 0 << 5 << 4 << six << "";
+    QTest::newRow("user: install from a source build in a folder with a blank")
+        << "user new, source build" << 0 << 5 << 4 << six << "";
     QTest::newRow("every account: install under umask 077") << "user new, every account" << 0 << 5 << 4 << six << "";
     QTest::newRow("user: a third install loses no version")
         << "user new, older kept" << 0 << 5 << 4 << QList<int>{7, 6} << "";
@@ -809,12 +811,25 @@ void ContentTool::installKeepsThePreviousSet()
     // scaled to fit the desktop.
     QFile entry(installed.menuEntry);
     QCOMPARE(QFileInfo(entry).absolutePath(), data.filePath(QStringLiteral("applications")));
+    if (source.contains(QStringLiteral("source build"))) {
+        const QString build = game.filePath(QStringLiteral("moja gra"));
+        QVERIFY(QDir().mkpath(build));
+        QVERIFY(QFile::copy(game.filePath(QStringLiteral("trefolia")), build + QStringLiteral("/trefolia")));
+        const QString written =
+            ContentInstall::menuEntry(name, PluralWord::read(installed.folder), ContentInstall::gameProgram(build));
+        ArchiveWriter::writeFile(installed.menuEntry, written.toUtf8());
+    }
     QVERIFY(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     QVERIFY2(text.contains(source.contains(QStringLiteral("restore")) ? QStringLiteral("\nName=Trefolia — Base\n")
                                                                       : QStringLiteral("\nName=Trefolia — zwierzęta\n")),
              qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("trefolia --skala auto --set ") + name + QLatin1Char('\n')), qPrintable(text));
+    // A source build's menu entry starts that build's game, whose folder the
+    // entry quotes; another starts the packaged one or the one on the PATH.
+    const QString program = source.contains(QStringLiteral("source build"))
+                                ? QLatin1Char('"') + game.filePath(QStringLiteral("moja gra/trefolia")) + QLatin1Char('"')
+                                : QStringLiteral("trefolia");
+    QVERIFY2(text.contains(program + QStringLiteral(" --skala auto --set ") + name + QLatin1Char('\n')), qPrintable(text));
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
         QProcess check;
@@ -916,8 +931,8 @@ void ContentTool::toolSpeaksPolishOnly_data()
     QTest::newRow("JPEG cut short") << QStringList{"build", "@/jpeg", "@/Base"} << 0
                                     << "Uwaga: pictures.txt, wiersz 5: plik „kot.jpg” jest uszkodzony albo ucięty";
     QTest::newRow("unbuilt set shared") << QStringList{"share", "@/jpeg", "@/x.zestaw"} << 1 << "Najpierw zbuduj go";
-    QTest::newRow("no command: the usage, one line per command")
-        << QStringList{} << 0 << "\n  remove [--user | --system] <nazwa zestawu>\n  share ";
+    QTest::newRow("no command: the usage, each command with its meaning below")
+        << QStringList{} << 0 << "\n  remove [--user | --system] <nazwa zestawu>\n      ";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Użycie: trefolia-content POLECENIE";
     QTest::newRow("a command without its folders") << QStringList{"build"} << 2 << "Użycie: trefolia-content POLECENIE";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "trefolia-content " TREFOLIA_VERSION "\n";
@@ -1006,18 +1021,27 @@ void ContentTool::secondSetIsReadyForClass()
     QVERIFY(text.contains(QStringLiteral("bez błędów")));
     const qint64 pictures = QFileInfo(set + QStringLiteral("E.bt")).size() / PictureArchive::indexRecordSize;
     int lines = 0;
-    // Every word-level line in each frame, in the form the frame needs.
+    // Every line in each frame, in the form the frame needs: on the word
+    // levels as shown, on the picture levels as a screen reader speaks it.
     for (const QString& list : {QStringLiteral("F.tx"), QStringLiteral("G.tx"), QStringLiteral("H.tx")}) {
         const QStringList items = loadItemList(set + list);
-        QVERIFY(itemLineCount(items) >= (list == QLatin1String("F.tx") ? 16 : 12));
+        const bool spoken = list == QLatin1String("F.tx");
+        QVERIFY(itemLineCount(items) >= (spoken ? 16 : 12));
         lines += itemLineCount(items);
-        for (int i = 0; list != QLatin1String("F.tx") && i < itemLineCount(items); ++i) {
+        const qsizetype from = text.indexOf(QStringLiteral("Lista ") + list);
+        const QString section = text.mid(from, text.indexOf(QStringLiteral("Lista "), from + 1) - from);
+        for (int i = 0; i < itemLineCount(items); ++i) {
             const QString line = items.at(i);
-            for (const QString& frame : {QStringLiteral("Z brzegów leżą %1 i ").arg(nameForm(line, 0).toLower()),
-                                         QStringLiteral(" leży obok %1.").arg(nameForm(line, 1).toLower()),
-                                         QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
-                                         QStringLiteral("%1 leży na prawo od ").arg(nameForm(line, 0))})
-                QVERIFY2(text.contains(frame), qPrintable(list + frame));
+            const QStringList frames =
+                spoken ? QStringList{QStringLiteral("%1 leży pomiędzy ").arg(nameForm(line, 0)),
+                                     QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
+                                     QStringLiteral(", na prawo od %1.").arg(nameForm(line, 1).toLower())}
+                       : QStringList{QStringLiteral("Z brzegów leżą %1 i ").arg(nameForm(line, 0).toLower()),
+                                     QStringLiteral(" leży obok %1.").arg(nameForm(line, 1).toLower()),
+                                     QStringLiteral(" leży pomiędzy %1 i ").arg(nameForm(line, 2).toLower()),
+                                     QStringLiteral("%1 leży na prawo od ").arg(nameForm(line, 0))};
+            for (const QString& frame : frames)
+                QVERIFY2(section.contains(frame), qPrintable(list + frame));
         }
     }
     QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), int(pictures) * 3 + lines);

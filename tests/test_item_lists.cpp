@@ -239,7 +239,7 @@ void ItemLists::openErrorNamesThePath()
     QVERIFY(big.open(QIODevice::WriteOnly));
     QVERIFY(big.resize(ItemList::maxFileSize + 1));
     big.close();
-    QVERIFY(errorOf([&] { loadItemList(huge); }).startsWith(QStringLiteral("Plik \"%1\" jest za duży").arg(huge)));
+    QVERIFY(errorOf([&] { loadItemList(huge); }).startsWith(QStringLiteral("Plik „%1” jest za duży").arg(huge)));
 }
 
 void ItemLists::writtenListReadsBack()

@@ -33,10 +33,10 @@ constexpr int tileSides[] = {80, 48, 32};
 struct ListUse {
     const char* file;
     const char* levels;
-    bool words;
+    bool words;  // the description is shown in words, not only spoken
 };
-// Which list each level loads: levels 1 and 2 the pictures of F.tx, level 3
-// G.tx, level 4 H.tx.
+// Which list each level loads: levels 1 and 2 the pictures of F.tx, whose
+// forms only a screen reader speaks, level 3 G.tx, level 4 H.tx.
 constexpr ListUse listUses[] = {
     {"F.tx", "1 i 2", false}, {"G.tx", "3", true}, {"H.tx", "4", true}};
 
@@ -95,6 +95,21 @@ QStringList framesOf(const QStringList& lines, int i)
     return frames;
 }
 
+// The sentences a screen reader speaks on level 1 about line `i` of a
+// picture list: "B leży pomiędzy A i C, na prawo od A" gives the line's
+// instrumental and genitive, and with the line in B's place its nominative.
+// A line without forms is spoken by its picture's name, as in the game.
+QStringList spokenFramesOf(const QStringList& lines, int i, const QHash<QString, QString>& pictureNames)
+{
+    const int n = itemLineCount(lines);
+    if (n < 3)
+        return {};
+    const std::int32_t x = i, y = std::int32_t((i + 1) % n), z = std::int32_t((i + 2) % n);
+    const auto nameOf = [&](const QString& code) { return pictureNames.value(code); };
+    return {spokenDescription(0, 0, {x, y, z, 0, 0}, lines, nameOf),
+            spokenDescription(0, 0, {y, x, z, 0, 0}, lines, nameOf)};
+}
+
 QString warningsSection(const QStringList& warnings)
 {
     if (warnings.isEmpty())
@@ -136,7 +151,7 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
         for (int i = 0; i < itemLineCount(lists[l]); ++i) {
             const QString code = lists[l].at(i).left(ItemList::codeLength);
             levelsOf[code] << QString::fromLatin1(listUses[l].levels);
-            if (listUses[l].words)
+            if (!nameForm(lists[l].at(i), 0).isEmpty())
                 formsOf[code] << QStringLiteral("%1, %2, %3")
                                      .arg(nameForm(lists[l].at(i), 0), nameForm(lists[l].at(i), 1),
                                           nameForm(lists[l].at(i), 2));
@@ -159,6 +174,7 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
                            "<th>Formy (mianownik, dopełniacz, narzędnik)</th><th>Poziomy</th></tr>\n");
     const qint64 count = QFileInfo(dir + QStringLiteral("E.bt")).size() / PictureArchive::indexRecordSize;
     QHash<QString, QImage> pictures;
+    QHash<QString, QString> pictureNames;
     for (qint32 number = 0; number < count; ++number) {
         const QString code = QStringLiteral("%1").arg(number, ItemList::codeLength, 10, QLatin1Char('0'));
         html += QStringLiteral("<tr><td>%1</td>").arg(code);
@@ -166,6 +182,7 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
             QString name;
             const QImage picture = LoadArchivePicture(dir, number, name);
             pictures.insert(code, picture);
+            pictureNames.insert(code, name);
             for (const int side : tileSides)
                 html += QStringLiteral("<td>%1</td>").arg(imageTag(picture, side));
             html += QStringLiteral("<td>%1</td>").arg(escaped(name));
@@ -185,32 +202,32 @@ QString page(const QString& contentDir, const QString& title, const QStringList&
         html += QStringLiteral("<h2>Lista %1 – %2 %3</h2>\n")
                     .arg(QString::fromLatin1(use.file), use.words ? QStringLiteral("poziom") : QStringLiteral("poziomy"),
                          QString::fromLatin1(use.levels));
-        if (!use.words) {
-            html += QStringLiteral("<p>Na poziomach %1 opis jest złożony z obrazków; formy nazw nie są używane.</p>\n"
-                                   "<table><tr><th>Wiersz</th><th>Obrazek</th><th>Kod</th><th>Poziomy</th></tr>\n")
+        if (!use.words)
+            html += QStringLiteral("<p>Na poziomach %1 opis jest złożony z obrazków, a czytnik ekranu czyta go słowami, "
+                                   "z formami nazw z tej listy (wiersz bez form czyta nazwą obrazka). Przy każdym wierszu "
+                                   "są zdania, które czytnik może z niego ułożyć (z sąsiednimi wierszami listy); "
+                                   "przeczytaj je na głos – złą formę od razu słychać.</p>\n")
                         .arg(QString::fromLatin1(use.levels));
-        } else {
+        else
             html += QStringLiteral("<p>Na poziomie %1 opis jest napisany słowami. Przy każdym wierszu są zdania, które "
                                    "gra może z niego ułożyć (z sąsiednimi wierszami listy); przeczytaj je na głos – "
-                                   "złą formę od razu słychać.</p>\n"
-                                   "<table><tr><th>Wiersz</th><th>Obrazek</th><th>Kod</th><th>Mianownik</th>"
-                                   "<th>Dopełniacz</th><th>Narzędnik</th><th>Zdania</th><th>Poziom</th></tr>\n")
+                                   "złą formę od razu słychać.</p>\n")
                         .arg(QString::fromLatin1(use.levels));
-        }
+        html += QStringLiteral("<table><tr><th>Wiersz</th><th>Obrazek</th><th>Kod</th><th>Mianownik</th>"
+                               "<th>Dopełniacz</th><th>Narzędnik</th><th>Zdania</th><th>%1</th></tr>\n")
+                    .arg(use.words ? QStringLiteral("Poziom") : QStringLiteral("Poziomy"));
         for (int i = 0; i < itemLineCount(lines); ++i) {
             const QString code = lines.at(i).left(ItemList::codeLength);
             const QImage picture = pictures.value(code);
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td>")
                         .arg(i + 1)
                         .arg(picture.isNull() ? QStringLiteral("–") : imageTag(picture, 32), escaped(code));
-            if (use.words) {
-                for (int form = 0; form < ItemList::formCount; ++form)
-                    html += QStringLiteral("<td>%1</td>").arg(escaped(nameForm(lines.at(i), form)));
-                html += QStringLiteral("<td class=\"frames\">");
-                for (const QString& frame : framesOf(lines, i))
-                    html += QStringLiteral("<p>%1</p>").arg(marked(frame, lines.at(i)));
-                html += QStringLiteral("</td>");
-            }
+            for (int form = 0; form < ItemList::formCount; ++form)
+                html += QStringLiteral("<td>%1</td>").arg(escaped(nameForm(lines.at(i), form)));
+            html += QStringLiteral("<td class=\"frames\">");
+            for (const QString& frame : use.words ? framesOf(lines, i) : spokenFramesOf(lines, i, pictureNames))
+                html += QStringLiteral("<p>%1</p>").arg(marked(frame, lines.at(i)));
+            html += QStringLiteral("</td>");
             html += QStringLiteral("<td>%1</td></tr>\n").arg(QString::fromLatin1(use.levels));
         }
         html += QStringLiteral("</table>\n");

@@ -59,25 +59,38 @@ QString withSeparator(const QString& dir)
     return absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
 }
 
-// One line per command, in the order a teacher meets them.
+// Each command's syntax with its meaning on the line below, in the order a
+// teacher meets them.
 QString usageText()
 {
     return QStringLiteral(
         "Użycie: trefolia-content POLECENIE …\n"
         "  build <folder zestawu> <folder wynikowy>\n"
+        "      buduje zestaw gotowy do gry: obrazki, listy nazw i dźwięki\n"
         "  proof <folder zestawu, folder albo plik .zestaw> <plik.html>\n"
+        "      zapisuje arkusz do sprawdzenia: obrazki, formy nazw i zdania z nimi\n"
         "  install [--user | --system] [--name NAZWA] <folder albo plik .zestaw> | --restore <nazwa zestawu> | "
         "<folder> <folder gry>\n"
+        "      instaluje zestaw w grze i w menu (--restore przywraca poprzednią wersję)\n"
         "  remove [--user | --system] <nazwa zestawu>\n"
+        "      usuwa zestaw z gry i z menu, zachowując jego kopię\n"
         "  share <folder albo nazwa zestawu> <plik.zestaw>\n"
+        "      zapisuje zbudowany zestaw w jednym pliku do przeniesienia na inny komputer\n"
         "  check <folder albo plik .zestaw>\n"
+        "      sprawdza zestaw i wypisuje jego błędy\n"
         "  pack <folder z plikami PNG> <folder wynikowy>\n"
+        "      pakuje pliki PNG z folderu w archiwum obrazków (D.bb i E.bt)\n"
         "  list <folder>\n"
+        "      wypisuje obrazki zbudowanego zestawu z ich numerami i nazwami\n"
         "  extract <folder> <numer> <plik.png>\n"
+        "      zapisuje jeden obrazek zestawu jako plik PNG\n"
         "  sheet <folder> <plik.png>\n"
+        "      zapisuje wszystkie obrazki w trzech wielkościach z gry na jednym arkuszu PNG\n"
         "  bench <folder> [liczba wywołań]\n"
+        "      mierzy czas wczytywania obrazków\n"
         "  --help | --version\n"
-        "Co robi każde polecenie: man trefolia-content; poradnik dla nauczyciela: "
+        "      pokazuje ten opis albo wersję programu\n"
+        "Więcej: man trefolia-content; poradnik dla nauczyciela: "
         "/usr/share/doc/trefolia/zestawy.md.gz\n");
 }
 
