@@ -30,3 +30,14 @@ public:
 // enough for the window to start (no level can be dealt from it).
 StartupEnvironment programIn(const QTemporaryDir& dir, const QStringList& missing = {}, int dpi = 96,
                              QSize screen = QSize(1280, 1024));
+
+// Pictures are compared by digest only where they are drawn as they were
+// when the digests were taken: the same text, gradients and edges can come
+// out a shade apart on another machine (its fonts' rendering, its Qt). The
+// fingerprint is the digest of a small drawing of each, independent of the
+// game, taken before a suite draws anything (its initTestCase);
+// tests/golden/rendering.txt holds the one the stored digests were taken with.
+QString renderingFingerprint();
+bool drawsAsRecorded();
+// The record's line with its picture digests (16 hex digits) left out.
+QString withoutPictureDigests(const QString& line);
