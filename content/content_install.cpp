@@ -388,7 +388,9 @@ bool restoreAs(const QString& parent, const QString& name)
 
 void refuseShippedName(const QString& name)
 {
-    bool shipped = SetLocations::shippedSetNames().contains(name);
+    // In any letter case: Windows' file names ignore it, and a pupil would
+    // find "Owoce" beside "owoce" in the list anywhere.
+    bool shipped = SetLocations::shippedSetNames().contains(name, Qt::CaseInsensitive);
     for (const QString& root : SetLocations::setRoots())
         shipped = shipped || (isSystemOwned(root) && SetLocations::holdsContent(QDir(root).filePath(name)));
     if (shipped)

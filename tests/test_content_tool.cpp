@@ -667,6 +667,9 @@ void ContentTool::installKeepsThePreviousSet_data()
     QTest::newRow("user: name that is not one word") << "user new, named a/b" << 0 << 4 << 6 << none << "nie może być nazwą";
     QTest::newRow("user: the name of a shipped set") << "user new, named owoce" << 0 << 4 << 6 << none
                                                      << "Zainstaluj go pod inną nazwą: dodaj --name";
+    // Windows' file names ignore letter case: "Owoce" would hide "owoce" there.
+    QTest::newRow("user: a shipped set's name in capitals") << "user new, named Owoce" << 0 << 4 << 6 << none
+                                                            << "Zainstaluj go pod inną nazwą: dodaj --name";
     QTest::newRow("user: data folder reaching the package's")
         << "user new, data reaching /usr/share" << 0 << 4 << 6 << none << "należy do pakietu";
     QTest::newRow("user: remove keeps the set aside") << "user remove" << 0 << 0 << 4 << six << "";
