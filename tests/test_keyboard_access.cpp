@@ -367,7 +367,8 @@ private slots:
         QTest::newRow("timed play, warm-up") << "k:R k:R" << QStringList{"Gra na czas", "Rozgrzewka"};
         QTest::newRow("a mistake repeated") << "k:2 k:W wrong k:Enter k:Enter" << QStringList{"dealt", point, "Pomyłka! Graj dalej", "Pomyłka! Graj dalej"};
         QTest::newRow("round clock near its end, round over") << "k:R k:1 tick:1200" << QStringList{"Gra na czas", "dealt", "Zostało 60 s", "Zostało 30 s", "Zostało 10 s", "Upłynął czas! Koniec rundy"};
-        QTest::newRow("a mistake's charge passes a mark once") << "k:R k:2 tick:500 k:W wrong k:Enter" << QStringList{"Gra na czas", "dealt", point, "Pomyłka! Graj dalej", "Zostało 52 s"};
+        QTest::newRow("a mistake's charge passes a mark once") << "k:R k:2 tick:500 k:W wrong k:Enter" << QStringList{"Gra na czas", "dealt", point, "Pomyłka! Graj dalej",
+                                                                      QStringLiteral("Zostało %1 s").arg((1200 - 500 - Charge.mistakeTicks) / 10)};
         QTest::newRow("rules on F1, none on Esc") << "k:F1 k:Escape" << QStringList{"rules"};
         QTest::newRow("Home on the first shelf names it again") << "k:1 k:Home" << QStringList{"dealt", "focus"};
         QTest::newRow("an arrow on a won game answers") << "k:1 k:W match k:Enter k:Right" << QStringList{"dealt", point, "Brawo! Gra zakończona", over};
