@@ -8,6 +8,9 @@
 # provides moc, rcc, uic and the other build tools (QT_HOST_PATH=/usr).
 # Debian's mirror has no source of qt6-svg: Qt SVG is built from Debian's
 # qtsvg-opensource-src 5.15.8 brought to Qt 6 (see qtsvg/CMakeLists.txt).
+# qtmultimedia.patch: MinGW's Media Foundation libraries and headers are named
+# in lower case, Qt Shader Tools is not needed for sound, and the camera's
+# image saving runs on a plain thread (Qt Concurrent is not built).
 #
 # The result is cached outside the clone, keyed by the Qt version and every
 # option below:  ${TREFOLIA_CACHE:-~/.cache/trefolia}/qt-6.4.2-mingw64-<key>/

@@ -28,6 +28,9 @@ version=$(sed -n 's/^project(Trefolia VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 step "Cross-building the game, the content tool and the tests (build dir $out/cmake)"
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Paths under the clone are hashed relative to it, so that another clone of
+# the same tree (CI's) finds this build's objects in the compiler cache.
+export CCACHE_BASEDIR=$root
 cmake -G Ninja -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw64.cmake" \
   -DCMAKE_PREFIX_PATH="$libs" -DTREFOLIA_NATIVE_BUILD_DIR="$native" \
