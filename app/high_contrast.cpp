@@ -27,7 +27,13 @@ const QString kContrastClock = QStringLiteral("QProgressBar { background-color: 
 
 QSettings userSettings()
 {
+#ifdef Q_OS_WIN
+    // A file (%APPDATA%\Trefolia\Trefolia.ini) rather than the registry, as
+    // elsewhere: a school resets or copies it like any other.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Trefolia"), QStringLiteral("Trefolia"));
+#else
     return QSettings(QStringLiteral("Trefolia"), QStringLiteral("Trefolia"));
+#endif
 }
 
 // A list as the description's size needs it: one that cannot be read
@@ -66,6 +72,8 @@ void remember(bool on)
     settings.setValue(QLatin1String(kSettingsKey), on);
     settings.sync();
 }
+
+QString settingsFile() { return userSettings().fileName(); }
 
 void toggle(T_Form& form)
 {

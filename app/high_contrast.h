@@ -15,6 +15,8 @@ namespace HighContrastChoice {
 // the settings cannot be read.
 bool remembered();
 void remember(bool on);
+// Where the choice is kept: a file on every system.
+QString settingsFile();
 // The K key: the view switched over, and the new choice kept.
 void toggle(T_Form& form);
 }  // namespace HighContrastChoice

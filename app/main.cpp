@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/action_guard.h"
+#include "app/bundled_fonts.h"
 #include "app/command_line.h"
 #include "app/desktop_probe.h"
 #include "app/display_scale.h"
@@ -119,7 +120,9 @@ int main(int argc, char* argv[])
     // not already ending with it, and each box must carry its own caption alone.
     QApplication::setApplicationName(QStringLiteral("Trefolia"));
 
-    // Verdana and Courier New are not shipped: their nearest free kin.
+    // Verdana and Courier New are not shipped: their nearest free kin, which
+    // the Windows build brings along.
+    BundledFonts::load();
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"));
 

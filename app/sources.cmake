@@ -9,6 +9,7 @@ list(APPEND TREFOLIA_UI_SOURCES
   app/announcements.cpp app/announcements.h
   app/action_guard.cpp app/action_guard.h
   app/artwork.cpp app/artwork.h
+  app/bundled_fonts.cpp app/bundled_fonts.h
   app/command_line.cpp app/command_line.h
   app/controls.cpp app/controls.h
   app/cursors.cpp app/cursors.h

@@ -681,6 +681,10 @@ void ContentTool::installKeepsThePreviousSet_data()
 
 void ContentTool::installKeepsThePreviousSet()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The rows install into XDG data folders, stand in a shell script for the game and set a umask: "
+          "Windows installs into its known folders, which a test cannot move");
+#endif
     QFETCH(QString, source);
     QFETCH(int, failingCopy);
     QFETCH(int, baseAfter);
@@ -979,7 +983,8 @@ void ContentTool::toolSpeaksPolishOnly()
     writeSetFolder(temp.filePath(QStringLiteral("jpeg")), QStringLiteral("kot.jpg"), QStringLiteral("kot.jpg"),
                    jpeg.left(jpeg.size() / 2));
     ArchiveWriter::writeFile(temp.filePath(QStringLiteral("część.zestaw")), zipOf({{QStringLiteral("F.tx"), "00000\r\n"}}));
-    expected.replace(QLatin1Char('@'), temp.path());
+    // The tool names files as the system writes them (C:\… on Windows).
+    expected.replace(QLatin1Char('@'), QDir::toNativeSeparators(temp.path()));
     QStringList args;
     for (const QString& argument : arguments)
         args << QString(argument).replace(QLatin1Char('@'), temp.path());
@@ -998,7 +1003,8 @@ void ContentTool::toolSpeaksPolishOnly()
         process.start(tool, args);
     QVERIFY(process.waitForFinished(60000));
     const QString errors = QString::fromUtf8(process.readAllStandardError());
-    const QString said = errors + QString::fromUtf8(process.readAllStandardOutput());
+    // A Windows console ends its lines with CR LF.
+    const QString said = QString(errors + QString::fromUtf8(process.readAllStandardOutput())).remove(QLatin1Char('\r'));
     QVERIFY2(process.exitCode() == status && said.contains(expected), qPrintable(said));
     // A run that did its work writes nothing but warnings on the standard error.
     if (status == 0)

@@ -100,6 +100,7 @@ private slots:
         // No test reads or writes the settings of the user running it.
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     }
 
     // Rows: what a pupil must read (4.5:1) or see (3:1) and where on screen,
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(f.form->highContrast());
 
         // A settings file that is not one reads as no choice.
-        const QString path = QSettings(QStringLiteral("Trefolia"), QStringLiteral("Trefolia")).fileName();
+        const QString path = HighContrastChoice::settingsFile();
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         static const char garbage[] = "\xff\xfe[view\x00highContrast=\x01\n[[[";

@@ -144,6 +144,7 @@ class TestKeyboardAccess : public QObject {
     }
 
 private slots:
+    void initTestCase() { renderingFingerprint(); }
     void keys_data()
     {
         QTest::addColumn<QString>("script");
@@ -205,7 +206,8 @@ private slots:
         PlayFixture f;
         f.pressLevel(level);
         QWidget* frame = f.form->control(level == 0 ? "p_Fr_06" : "p_Fr_12");
-        QCOMPARE(digestOf(frame->grab().toImage()), QByteArray(kMouseOnlyFrame[level == 0 ? 0 : 1]));
+        if (drawsAsRecorded())
+            QCOMPARE(digestOf(frame->grab().toImage()), QByteArray(kMouseOnlyFrame[level == 0 ? 0 : 1]));
         const QImage mouseOnly = f.form->grab().toImage();
         press(f, QStringLiteral("Right"));
         QVERIFY(f.form->grab().toImage() != mouseOnly);

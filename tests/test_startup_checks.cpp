@@ -144,6 +144,10 @@ private slots:
     }
     void chosenSet()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The rows place sets through XDG_DATA_HOME and XDG_DATA_DIRS: Windows finds them in its known "
+              "folders, which a test cannot move");
+#endif
         QFETCH(QStringList, arguments);
         QFETCH(int, action);
         QFETCH(QString, folderOrText);
@@ -234,6 +238,9 @@ private slots:
     // elsewhere, followed from where the link lies.
     void contentThroughRelativeLink()
     {
+#ifdef Q_OS_WIN
+        QSKIP("A Debian package's relative link to its content; Windows has none");
+#endif
         QTemporaryDir share, program;
         StartupEnvironment env = programIn(share);
         const QString target = QDir(program.path()).relativeFilePath(share.filePath("Base"));

@@ -37,6 +37,13 @@ cmake -G Ninja -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" "${launcher[@]}" > "$out/configure.log" 2>&1 \
   || { tail -40 "$out/configure.log"; exit 1; }
 run_ninja "$out/cmake" "$JOBS"
+# The fonts the game draws with, which Windows lacks (DejaVu Sans, Sans Mono;
+# their licence beside them), for the programs of the build and its suites.
+fonts="$out/cmake/fonts"
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+   /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf "$fonts/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$fonts/LICENSE-DejaVu.txt"
 
 # The folder: the programs, the DLLs they load (found by following the import
 # tables through Qt, the libraries and the MinGW runtime; Windows' own are
@@ -72,6 +79,7 @@ cp "$qt"/translations/*_pl.qm "$dest/translations/"
 # Qt finds its plug-ins and translations beside the program, not under the
 # prefix it was built for.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' > "$dest/qt.conf"
+cp -r "$out/cmake/fonts" "$dest/fonts"
 cp -r "$out/cmake/Base" "$dest/Base"
 mkdir -p "$dest/trefolia/zestawy"
 cp -r "$out/cmake/sets/zwierzeta" "$dest/trefolia/zestawy/zwierzeta"

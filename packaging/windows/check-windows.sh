@@ -28,6 +28,10 @@ export WINEPREFIX="$check/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,m
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 step "Making a wine prefix ($WINEPREFIX)"
 "$wine" wineboot -i > "$check/wineboot.log" 2>&1; wineserver -w
+# wine hands no QT_* variable over from the Unix side: the font folder of the
+# suites' offscreen platform goes into the prefix's own environment.
+fonts="$out/cmake/fonts"
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "Z:${fonts//\//\\}" /f > /dev/null 2>&1
 
 step "1. The suites under wine"
 linux_count=$(cd "$native" && ctest -N | sed -n 's/^Total Tests: //p')

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_support.h"
 
+#include "app/bundled_fonts.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,6 +11,13 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+
+// Every suite draws with the fonts the game draws with (on Windows those the
+// build lays beside the programs).
+namespace {
+void loadBundledFonts() { BundledFonts::load(); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(loadBundledFonts)
 
 BoxRecorder::BoxRecorder(bool a) : answer(a)
 {
