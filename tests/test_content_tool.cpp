@@ -984,6 +984,7 @@ void ContentTool::toolSpeaksPolishOnly()
                    jpeg.left(jpeg.size() / 2));
     ArchiveWriter::writeFile(temp.filePath(QStringLiteral("część.zestaw")), zipOf({{QStringLiteral("F.tx"), "00000\r\n"}}));
     // The tool names files as the system writes them (C:\… on Windows).
+    expected.replace(QStringLiteral("@/"), QDir::toNativeSeparators(temp.path() + QLatin1Char('/')));
     expected.replace(QLatin1Char('@'), QDir::toNativeSeparators(temp.path()));
     QStringList args;
     for (const QString& argument : arguments)

@@ -300,11 +300,13 @@ private slots:
         QVERIFY(!ReportMissingFile(present));
         QVERIFY(recorder.boxes.isEmpty());
 
+#ifndef Q_OS_WIN  // QFile::link makes a shortcut there, a file of its own
         // Links are followed: a link to a file is the file, a dangling one is nothing.
         QVERIFY(QFile::link(present, dir.filePath("link.wv")));
         QVERIFY(!ReportMissingFile(dir.filePath("link.wv")));
         QVERIFY(QFile::link(dir.filePath("gone.wv"), dir.filePath("dangling.wv")));
         QVERIFY(ReportMissingFile(dir.filePath("dangling.wv")));
+#endif
         // A directory in a content file's place cannot be read as one.
         QVERIFY(QDir(dir.path()).mkdir("B.wv"));
         QVERIFY(ReportMissingFile(dir.filePath("B.wv")));

@@ -28,9 +28,11 @@ export WINEPREFIX="$check/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,m
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
 step "Making a wine prefix ($WINEPREFIX)"
 "$wine" wineboot -i > "$check/wineboot.log" 2>&1; wineserver -w
-# wine hands no QT_* variable over from the Unix side: the font folder of the
-# suites' offscreen platform goes into the prefix's own environment.
+# wine hands no QT_* variable over from the Unix side: the suites' offscreen
+# platform and its font folder go into the prefix's own environment while
+# they run.
 fonts="$out/cmake/fonts"
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d offscreen /f > /dev/null 2>&1
 "$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ /d "Z:${fonts//\//\\}" /f > /dev/null 2>&1
 
 step "1. The suites under wine"
@@ -45,6 +47,8 @@ windows_count=$(cd "$out/cmake" && ctest -N | sed -n 's/^Total Tests: //p')
 echo "Suites: $windows_count in the Windows build, $linux_count in the Linux build (excluded under wine: ${EXCLUDED:-none})"
 [ "$suite" = 0 ] || { echo "Suites failed under wine (log: $check/ctest.log)" >&2; exit 1; }
 [ "$windows_count" = "$linux_count" ] || { echo "The Windows build has not every suite" >&2; exit 1; }
+
+"$wine" reg delete 'HKCU\Environment' /v QT_QPA_PLATFORM /f > /dev/null 2>&1; wineserver -w
 
 # The deployed programs are run with no path to the build's DLLs: what they
 # need must be in their folder.

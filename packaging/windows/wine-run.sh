@@ -17,10 +17,4 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer dialogs when the prefix is made.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 wine=$(command -v wine || echo /usr/lib/wine/wine64)
-# wine hands no QT_* variable of the Unix side to a Windows program: the
-# platform a suite asks for goes as Qt's own argument (QApplication takes it
-# off the command line before the suite reads its own).
-if [ -n "${QT_QPA_PLATFORM:-}" ]; then
-  exec "$wine" "$@" -platform "$QT_QPA_PLATFORM"
-fi
 exec "$wine" "$@"
