@@ -306,13 +306,13 @@ private slots:
         QVERIFY(!ReportMissingFile(dir.filePath("link.wv")));
         QVERIFY(QFile::link(dir.filePath("gone.wv"), dir.filePath("dangling.wv")));
         QVERIFY(ReportMissingFile(dir.filePath("dangling.wv")));
+        QCOMPARE(recorder.boxes.size(), 1);
+        compareBox(recorder.boxes[0], "Brak " + dir.filePath("dangling.wv"), kRefused);
 #endif
         // A directory in a content file's place cannot be read as one.
         QVERIFY(QDir(dir.path()).mkdir("B.wv"));
         QVERIFY(ReportMissingFile(dir.filePath("B.wv")));
-        QCOMPARE(recorder.boxes.size(), 2);
-        compareBox(recorder.boxes[0], "Brak " + dir.filePath("dangling.wv"), kRefused);
-        compareBox(recorder.boxes[1], "Brak " + dir.filePath("B.wv"), kRefused);
+        compareBox(recorder.boxes.last(), "Brak " + dir.filePath("B.wv"), kRefused);
     }
 
     void densityRefusedBeforeSize()

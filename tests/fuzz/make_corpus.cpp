@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
     save(lists, QStringLiteral("utf16be.tx"), QByteArray("\xFE\xFF") + QByteArray(utf16be.encode(text)));
     save(lists, QStringLiteral("cp1250.tx"),
          QByteArray("00001    Jab\xb3ko                        jab\xb3ka\r00002    \x9c" "liwka\n\n"));
-    save(lists, QStringLiteral("nul.tx"), QByteArray("00004    A\r\n00005", 19) + QByteArray(1, '\0') + "00006");
+    save(lists, QStringLiteral("nul-byte.tx"), QByteArray("00004    A\r\n00005", 19) + QByteArray(1, '\0') + "00006");
     save(lists, QStringLiteral("long_form.tx"),
          QByteArray("00007    ") + QByteArray(30, 'x') + QByteArray("yyy ") + QByteArray(29, 'z'));
     return 0;
