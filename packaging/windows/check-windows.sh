@@ -79,9 +79,14 @@ shoot() {
 step "2. The game under wine in Xvfb, level 3"
 (cd "$out/Trefolia" && exec "$wine" ./trefolia.exe) > "$check/game.log" 2>&1 &
 game=$!
-window=$(wait_window '^Trefolia$' 120) || { echo "No game window within two minutes (log: $check/game.log)" >&2; exit 1; }
-sleep 4  # the splash fades
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+wait_window '^Trefolia$' 120 > /dev/null || { echo "No game window within two minutes (log: $check/game.log)" >&2; exit 1; }
+sleep 8  # the splash fades; the game's window is the one left
+window=$(wait_window '^Trefolia$' 10) || { echo "The game window went away (log: $check/game.log)" >&2; exit 1; }
+# As a pupil starts: a click closes the rules (and gives the window the
+# keyboard, there being no window manager), then the key 3.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+sleep 1
 shoot started
 xdotool key 3
 sleep 3
@@ -90,9 +95,10 @@ shoot level3
 changed=$(compare -metric AE "$check/started.png" "$check/level3.png" null: 2>&1 || true)
 echo "   pixels changed by dealing level 3: $changed"
 awk -v n="${changed%% *}" 'BEGIN { exit !(n + 0 > 5000) }' || { echo "Dealing level 3 changed nothing on the screen" >&2; exit 1; }
-xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4 || true
+# Seen: the game ends with the prefix's wine server (wine keeps a window
+# that X is asked to close).
+wineserver -k 2>/dev/null || true
 wait $game || true
-wineserver -w
 
 step "3. The installer under wine"
 listing() { (cd "$WINEPREFIX/drive_c" && find . -type f ! -path './users/*/Temp/*' ! -path './windows/*' | sort); }
